@@ -2,6 +2,7 @@
 
 #include "engine/calc_eng.h"
 #include "ui/info_area_widget.h"
+#include "ui/key_button.h"
 #include "ui/key_shortcuts.h"
 #include "ui/qt_text.h"
 
@@ -122,8 +123,8 @@ CKeypadView::CKeypadView(CCalcEng& model, const CInfoAreaWidget& info,
     for (int32_t position = 0; position < kFixedKeyCount; ++position) {
         const KeyShortcut& shortcut = shortcuts[At(position)];
         const QString label = ToQString(fixedNames[At(position)].name);
-        QPushButton* key = MakeKey(label, FixedKeyToolTip(position, label),
-                                   [&model, position] { model.FixedKey(position); });
+        CKeyButton* key = MakeKey(label, FixedKeyToolTip(position, label),
+                                  [&model, position] { model.FixedKey(position); });
         key->setObjectName(QString("fixedKey%1").arg(position));
         const KeyPlace& place = kPlaces[At(position)];
         (place.lower ? lower : upper)->addWidget(key, place.row, place.column, 1, place.span);
@@ -133,8 +134,8 @@ CKeypadView::CKeypadView(CCalcEng& model, const CInfoAreaWidget& info,
         fixedKeys_[At(position)] = key;
     }
     for (int32_t position = 0; position < kFunctionKeyCount; ++position) {
-        QPushButton* key = MakeKey({}, FunctionKeyToolTip(position, {}),
-                                   [&model, position] { model.FunctionKey(position); });
+        CKeyButton* key = MakeKey({}, FunctionKeyToolTip(position, {}),
+                                  [&model, position] { model.FunctionKey(position); });
         key->setObjectName(QString("functionKey%1").arg(position));
         functions->addWidget(key, position / kFunctionKeyColumns, position % kFunctionKeyColumns);
         AddShortcut(FunctionKeyShortcut(position), key);
@@ -143,20 +144,20 @@ CKeypadView::CKeypadView(CCalcEng& model, const CInfoAreaWidget& info,
 }
 
 void CKeypadView::SetFunctionKeyLabel(int32_t position, TextView label) {
-    QPushButton* key = FunctionKeyButton(position);
-    key->setText(ToQString(label));
+    CKeyButton* key = functionKeys_[At(position)];
+    key->SetLabel(ToQString(label));
     key->setToolTip(FunctionKeyToolTip(position, key->text()));
 }
 
 void CKeypadView::SetFixedKeyLabel(int32_t position, TextView label) {
-    QPushButton* key = FixedKeyButton(position);
-    key->setText(ToQString(label));
+    CKeyButton* key = fixedKeys_[At(position)];
+    key->SetLabel(ToQString(label));
     key->setToolTip(FixedKeyToolTip(position, key->text()));
 }
 
 void CKeypadView::EnableKeyGroup(KeyGroup group, bool enabled) {
     if (group == KeyGroup::FunctionKeys) {
-        for (QPushButton* key : functionKeys_) {
+        for (CKeyButton* key : functionKeys_) {
             key->setEnabled(enabled);
         }
         return;
@@ -185,17 +186,17 @@ QPushButton* CKeypadView::FunctionKeyButton(int32_t position) const {
 }
 
 void CKeypadView::SetKeyFont(const QFont& font) {
-    for (QPushButton* key : fixedKeys_) {
-        key->setFont(font);
+    for (CKeyButton* key : fixedKeys_) {
+        key->SetBaseFont(font);
     }
-    for (QPushButton* key : functionKeys_) {
-        key->setFont(font);
+    for (CKeyButton* key : functionKeys_) {
+        key->SetBaseFont(font);
     }
 }
 
-QPushButton* CKeypadView::MakeKey(const QString& label, const QString& toolTip,
-                                  std::function<void()> onRelease) {
-    auto* key = new QPushButton(label, this);
+CKeyButton* CKeypadView::MakeKey(const QString& label, const QString& toolTip,
+                                 std::function<void()> onRelease) {
+    auto* key = new CKeyButton(label, this);
     key->setToolTip(toolTip);
     // The keyboard stays with the command box.
     key->setFocusPolicy(Qt::NoFocus);

@@ -12,6 +12,7 @@
 
 class CCalcEng;
 class CInfoAreaWidget;
+class CKeyButton;
 class QPushButton;
 
 class CKeypadView : public QWidget, public CKeypadSurface {
@@ -34,12 +35,12 @@ public:
     void SetKeyFont(const QFont& font);
 
 private:
-    QPushButton* MakeKey(const QString& label, const QString& toolTip,
-                         std::function<void()> onRelease);
+    CKeyButton* MakeKey(const QString& label, const QString& toolTip,
+                        std::function<void()> onRelease);
     void AddShortcut(const QString& keys, QPushButton* key);
 
     const CInfoAreaWidget& info_;
     std::function<void(int32_t, TextView)> saveSettings_;
-    std::array<QPushButton*, kFixedKeyCount> fixedKeys_{};       // owned by the view
-    std::array<QPushButton*, kFunctionKeyCount> functionKeys_{}; // owned by the view
+    std::array<CKeyButton*, kFixedKeyCount> fixedKeys_{};       // owned by the view
+    std::array<CKeyButton*, kFunctionKeyCount> functionKeys_{}; // owned by the view
 };

@@ -1,9 +1,29 @@
 #include "ui/run_window.h"
 
 #include "ui/app_icon.h"
+#include "ui/calc_view.h"
 #include "ui/main_frame.h"
 
 #include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// With CALC_QUIT_WHEN_READY set the window closes, as the user would close it, as soon as the
+// model has started and the start file has been read: the start-up benchmark times the whole
+// run to that point.
+void QuitWhenReady(CMainFrame& frame) {
+    auto* poll = new QTimer(&frame);
+    QObject::connect(poll, &QTimer::timeout, &frame, [&frame, poll] {
+        if (frame.View().IsStarted()) {
+            poll->stop();
+            frame.close();
+        }
+    });
+    poll->start(0);
+}
+
+} // namespace
 
 int RunWindow(int argc, char** argv, WindowParts parts) {
     QApplication application(argc, argv);
@@ -13,5 +33,8 @@ int RunWindow(int argc, char** argv, WindowParts parts) {
     QApplication::setWindowIcon(AppIcon());
     CMainFrame frame(parts);
     frame.show();
+    if (!qEnvironmentVariableIsEmpty("CALC_QUIT_WHEN_READY")) {
+        QuitWhenReady(frame);
+    }
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <cmath>
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr int32_t kTrigKey = 14;
 constexpr int32_t kPlusKey = 23;
 constexpr int32_t kSevenKey = 25;
 constexpr int32_t kTwoKey = 32;
+constexpr int32_t kDataInKey = 49;
 
 QString Shown(const CCmdEdit& box) {
     return QString::fromStdU16String(box.GetText());
@@ -159,13 +161,16 @@ TEST_F(KeypadWindowTest, TheWindowScalesKeysAndFonts) {
     EXPECT_GT(window->line().font().pixelSize(), 13);
 }
 
-TEST_F(KeypadWindowTest, AScreenshotAfterAFewCommands) {
-    QTest::keyClicks(&window->line(), "2+3");
-    window->Press(kTrigKey);
+TEST_F(KeypadWindowTest, LongLabelsShrinkToFitTheirKeys) {
+    window->frame.resize(360, 480);
     QApplication::processEvents();
-    const QPixmap picture = window->frame.grab();
-    EXPECT_FALSE(picture.isNull());
-    EXPECT_TRUE(picture.save(CALC_SCREENSHOT));
+    for (int32_t position = 0; position < kFixedKeyCount; ++position) {
+        const QPushButton* key = window->fixedKey(position);
+        EXPECT_LE(QFontMetrics(key->font()).horizontalAdvance(key->text()), key->width())
+            << key->text().toStdString();
+    }
+    EXPECT_LT(window->fixedKey(kDataInKey)->font().pixelSize(),
+              window->fixedKey(kSevenKey)->font().pixelSize());
 }
 
 } // namespace
@@ -174,28 +179,52 @@ namespace {
 
 // The window over the model's own command box and execution cycle: the whole chain down to the
 // script engine, with only the state host recording.
-struct WindowOverTheCycle {
+class WindowAndCycle : public ::testing::Test {
+protected:
+    WindowAndCycle() {
+        frame.show();
+        frame.View().Start();
+        QApplication::processEvents();
+    }
+
+    void Enter(const char* command) {
+        QTest::keyClicks(&line(), command);
+        QTest::keyClick(&line(), Qt::Key_Return);
+    }
+
+    CCmdLineEdit& line() { return frame.View().CommandBox(); }
+
+    // Settings and documents in a folder of the test's own, set before the model reads them.
+    struct Home {
+        Home() {
+            qputenv("XDG_CONFIG_HOME", (folder.path() + "/config").toUtf8());
+            qputenv("XDG_DOCUMENTS_DIR", (folder.path() + "/Documents").toUtf8());
+        }
+        QTemporaryDir folder;
+    } home;
     CCalcEng model;
     RecordingHost host{model, model.CommandBox()};
     CMainFrame frame{WindowParts{model, model.CommandBox(), model, host}};
 };
 
-TEST(WindowAndCycle, TwoPlusThreeAndEnterShowsTheAnswerAndItsLines) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("XDG_DOCUMENTS_DIR", (home.path() + "/Documents").toUtf8());
-    WindowOverTheCycle window;
-    window.frame.show();
-    window.frame.View().Start();
-    QApplication::processEvents();
+TEST_F(WindowAndCycle, TwoPlusThreeAndEnterShowsTheAnswerAndItsLines) {
+    Enter("2+3");
+    EXPECT_EQ(line().text(), "5.0000_");
+    EXPECT_EQ(model.AnswerAt(1).value, 5.0);
+    const std::vector<Text> lines = BuildInfoLines(1, 5.0, model.Options().Display());
+    EXPECT_EQ(frame.View().InfoArea().Title(), QString::fromStdU16String(lines.front()));
+}
 
-    CCmdLineEdit& line = window.frame.View().CommandBox();
-    QTest::keyClicks(&line, "2+3");
-    QTest::keyClick(&line, Qt::Key_Return);
-    EXPECT_EQ(line.text(), "5.0000_");
-    EXPECT_EQ(window.model.AnswerAt(1).value, 5.0);
-    const std::vector<Text> lines = BuildInfoLines(1, 5.0, window.model.Options().Display());
-    EXPECT_EQ(window.frame.View().InfoArea().Title(), QString::fromStdU16String(lines.front()));
+TEST_F(WindowAndCycle, AScreenshotAfterAFewCommands) {
+    Enter("2+3");
+    Enter("*4");
+    Enter("Sqr(A1)+Fact(5)");
+    EXPECT_EQ(model.AnswerAt(1).value, std::sqrt(20.0) + 120.0);
+    frame.View().InfoArea().setFocus();
+    QApplication::processEvents();
+    const QPixmap picture = frame.grab();
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(CALC_SCREENSHOT));
 }
 
 } // namespace
