@@ -1,9 +1,8 @@
 // The bond operations, called through the contract class: published price, yield and
 // duration examples in both bases, round trips of price and yield, and the failure paths.
 
-#include "engine/calc_eng.h"
+#include "library/tests/worked_cases.h"
 #include "platform/oledate/calendar.h"
-#include "shared/dll_iface_parent.h"
 
 #include <cmath>
 #include <functional>
@@ -13,37 +12,11 @@
 
 namespace {
 
-using Lines = std::vector<Text>;
-using Call = std::function<double(CDLLIFaceParent&)>;
+using BondsTest = WorkedCasesTest;
 
 double Day(int year, int month, int day) {
     return DayNumberFromCivil({year, month, day});
 }
-
-std::string Shown(const Lines& lines) {
-    std::string text;
-    for (const Text& line : lines) {
-        text += '[' + std::string(line.begin(), line.end()) + ']';
-    }
-    return text;
-}
-
-class BondsTest : public ::testing::Test {
-protected:
-    BondsTest() : script(model.Environment()) {}
-
-    const Lines& Messages() { return model.EvalError().Messages(); }
-
-    CCalcEng model;
-    CDLLIFaceParent& script;
-};
-
-struct Worked {
-    const char* what;
-    Call call;
-    double expected;
-    double tolerance;
-};
 
 // A ten-year bond of 15 January 2001 to 15 January 2011, coupon 8 %, two coupons a year.
 const double kIssue = Day(2001, 1, 15);
@@ -107,13 +80,7 @@ TEST_F(BondsTest, PublishedExamples) {
          [](auto& s) { return s.BYldA(Day(2020, 6, 10), Day(2027, 9, 30), 100, 4, 4, 104.5); },
          3.303965, 1e-5},
     };
-    for (const Worked& c : cases) {
-        model.EvalError().Reset();
-        const double calculated = c.call(script);
-        EXPECT_NEAR(calculated, c.expected, c.tolerance)
-            << c.what << ": calculated " << calculated << ", expected " << c.expected;
-        EXPECT_FALSE(model.EvalError().HasError()) << c.what << ": " << Shown(Messages());
-    }
+    ExpectWorked(cases);
 }
 
 TEST_F(BondsTest, TenYearBondCases) {
@@ -170,13 +137,7 @@ TEST_F(BondsTest, TenYearBondCases) {
         {"BYld3 of a worthless bond",
          [](auto& s) { return s.BYld3(kApril, kMaturity, 0, 0, 2, 5); }, 0, 0},
     };
-    for (const Worked& c : cases) {
-        model.EvalError().Reset();
-        const double calculated = c.call(script);
-        EXPECT_NEAR(calculated, c.expected, c.tolerance)
-            << c.what << ": calculated " << calculated << ", expected " << c.expected;
-        EXPECT_FALSE(model.EvalError().HasError()) << c.what << ": " << Shown(Messages());
-    }
+    ExpectWorked(cases);
 }
 
 // Price and yield for both bases, zero and coupon bonds, every usual frequency, low to high

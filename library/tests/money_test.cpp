@@ -2,8 +2,7 @@
 // worked examples from published references, round trips over grids of rates, terms and
 // signs, the failure paths with their message lines, and the options-driven helpers.
 
-#include "engine/calc_eng.h"
-#include "shared/dll_iface_parent.h"
+#include "library/tests/worked_cases.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,41 +14,7 @@
 
 namespace {
 
-using Lines = std::vector<Text>;
-using Call = std::function<double(CDLLIFaceParent&)>;
-
-std::string Shown(const Lines& lines) {
-    std::string text;
-    for (const Text& line : lines) {
-        text += '[' + std::string(line.begin(), line.end()) + ']';
-    }
-    return text;
-}
-
-class MoneyTest : public ::testing::Test {
-protected:
-    MoneyTest() : script(model.Environment()) {}
-
-    const Lines& Messages() { return model.EvalError().Messages(); }
-
-    CCalcEng model;
-    CDLLIFaceParent& script;
-};
-
-struct Worked {
-    const char* what;
-    Call call;
-    double expected;
-    double tolerance;
-};
-
-void ExpectWorked(CCalcEng& model, CDLLIFaceParent& script, const Worked& c) {
-    model.EvalError().Reset();
-    const double calculated = c.call(script);
-    EXPECT_NEAR(calculated, c.expected, c.tolerance)
-        << c.what << ": calculated " << calculated << ", expected " << c.expected;
-    EXPECT_FALSE(model.EvalError().HasError()) << c.what;
-}
+using MoneyTest = WorkedCasesTest;
 
 // Cash-flow signs as in the references: a loan received is positive, payments negative.
 TEST_F(MoneyTest, PublishedAnnuityAndLoanExamples) {
@@ -107,9 +72,7 @@ TEST_F(MoneyTest, PublishedAnnuityAndLoanExamples) {
         {"InfV(1000, 3, 10)", [](auto& s) { return s.InfV(1000, 3, 10); }, 1343.916, 0.0005},
         {"DefV(1343.916, 3, 10)", [](auto& s) { return s.DefV(1343.916, 3, 10); }, 1000, 0.0005},
     };
-    for (const Worked& c : cases) {
-        ExpectWorked(model, script, c);
-    }
+    ExpectWorked(cases);
 }
 
 // Cases whose results follow from the formulas directly.
@@ -159,9 +122,7 @@ TEST_F(MoneyTest, FunctionsOwnCases) {
         {"IAPmt(100000, 8, 20, 0) is PMT",
          [](auto& s) { return s.IAPmt(100000, 8, 20, 0) - s.PMT(100000, 0, 8, 20); }, 0, 1e-8},
     };
-    for (const Worked& c : cases) {
-        ExpectWorked(model, script, c);
-    }
+    ExpectWorked(cases);
 }
 
 TEST_F(MoneyTest, ZeroRatesUseTheLinearForms) {
@@ -177,9 +138,7 @@ TEST_F(MoneyTest, ZeroRatesUseTheLinearForms) {
         {"YR2MR(0)", [](auto& s) { return s.YR2MR(0); }, 0, 0},
         {"LPay(1200, 0, 1)", [](auto& s) { return s.LPay(1200, 0, 1); }, 100, 0},
     };
-    for (const Worked& c : cases) {
-        ExpectWorked(model, script, c);
-    }
+    ExpectWorked(cases);
 }
 
 // Without interest PMT and NPER return what they computed: a zero period count or payment
