@@ -9,11 +9,9 @@
 #include "platform/com/tests/test_object.h"
 #include "platform/com/variant.h"
 #include "platform/registry/registry.h"
+#include "platform/registry/tests/temp_config_home.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 
 namespace {
@@ -25,27 +23,8 @@ constexpr CLSID kOtherClsid{
     0x0C4F2A61, 0x93D7, 0x4E08, {0xB5, 0xA2, 0x7F, 0x19, 0xC6, 0x3E, 0x8D, 0x40}};
 
 // Each test gets a class store of its own in a fresh $XDG_CONFIG_HOME.
-class Activation : public ::testing::Test {
+class Activation : public TempConfigHome {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "calc-com-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
-            saved_ = old;
-        }
-        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
-    }
-    void TearDown() override {
-        if (saved_) {
-            setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
-        } else {
-            unsetenv("XDG_CONFIG_HOME");
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
     static void RegisterServer(const CLSID& clsid, TextView path) {
         ASSERT_TRUE(
             ClassStore::SetValue(u"CLSID\\" + GuidToText(clsid) + u"\\InprocServer32", u"", path));
@@ -55,10 +34,6 @@ protected:
                           uint32_t context = CLSCTX_INPROC_SERVER) {
         return CoCreateInstance(clsid, nullptr, context, IID_IDispatch, object.PutVoid());
     }
-
-private:
-    std::string folder_;
-    std::optional<std::string> saved_;
 };
 
 TEST_F(Activation, CreatesARegisteredObjectAndCallsIt) {
