@@ -30,8 +30,10 @@ void PrintUsage(std::FILE* out) {
                  "Commands run in the order given, each printing its answer on a line. One that\n"
                  "begins with an operator or a blank continues from the answer before it: *2\n"
                  "runs as Val*2. An empty line runs the line before again. Lines beginning with\n"
-                 "\":\" are the front end's own commands; :help lists them. A run stops at the\n"
-                 "first failing command, with its messages on standard error and exit status 1.\n",
+                 "\":\" are the front end's own commands, such as :key Mem to press a key and\n"
+                 ":pick 3 to pick a line of the list it offers; :help lists them. A run stops at\n"
+                 "the first failing command, with its messages on standard error and exit\n"
+                 "status 1.\n",
                  ConsoleOptionsHelp().c_str());
 }
 

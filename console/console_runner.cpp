@@ -13,21 +13,6 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
 }
 
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-// A mark under the character that the caret follows, the one the error points at; under the
-// first when the caret stands at the start.
-std::string CaretLine(TextView text, int32_t caret) {
-    const TextView before =
-        text.substr(0, caret <= 0 ? 0 : std::min(static_cast<std::size_t>(caret), text.size()));
-    const auto characters = std::count_if(before.begin(), before.end(),
-                                          [](char16_t unit) { return !IsLowSurrogate(unit); });
-    return std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(characters - 1, 0)), ' ') +
-           "^";
-}
-
 } // namespace
 
 LineResult CConsoleRunner::RunLine(std::string_view line) {
@@ -67,14 +52,10 @@ void CConsoleRunner::ShowNotes() {
 void CConsoleRunner::PrintAnswer() {
     CCalcEng& model = session_.Model();
     const CCommandAns& answer = model.AnswerAt(1);
-    Text shown = model.CommandBox().GetText();
-    if (!presentation_.interactive && model.CommandBox().IsFresh() && shown.ends_with(u'_')) {
-        shown.pop_back();
-    }
     if (presentation_.raw && answer.kind >= 1) {
         WriteTextLine(presentation_.out, RawNumberText(answer.value));
     } else {
-        WriteTextLine(presentation_.out, shown);
+        WriteTextLine(presentation_.out, BoxText());
     }
     if (presentation_.interactive || presentation_.info) {
         PrintShownLines(presentation_.out, kIndent);
@@ -82,11 +63,20 @@ void CConsoleRunner::PrintAnswer() {
     session_.InfoArea().Seen();
 }
 
+Text CConsoleRunner::BoxText() {
+    const CCmdEdit& box = session_.Model().CommandBox();
+    Text shown = box.GetText();
+    if (!presentation_.interactive && box.IsFresh() && shown.ends_with(u'_')) {
+        shown.pop_back();
+    }
+    return shown;
+}
+
 void CConsoleRunner::PrintFailure() {
     std::fflush(presentation_.out);
     CCmdEdit& box = session_.Model().CommandBox();
     WriteTextLine(presentation_.errs, box.GetText());
-    WriteTextLine(presentation_.errs, CaretLine(box.GetText(), box.GetCaret()));
+    WriteTextLine(presentation_.errs, CaretMark(box.GetText(), box.GetCaret()));
     PrintShownLines(presentation_.errs, presentation_.interactive ? kIndent : "");
     session_.InfoArea().Seen();
 }

@@ -5,12 +5,20 @@
 // In batch form each answer is one line: the command box's text without the Val token's "_"
 // (or, raw, the shortest decimal of its value), followed with --info by its information lines
 // indented by two blanks; a failure prints the command, a mark under the character the error
-// points at and the messages, on the error stream. Interactively the box's text shows as it is, always with the
-// information lines, and failures print the same way on the output.
+// points at and the messages, on the error stream. Interactively the box's text shows as it is,
+// always with the information lines, and failures print the same way on the output.
+//
+// A key, a pick or an edit of the box that runs no command prints the box's text in the same
+// way, a mark under the character the caret follows when the caret is not at the end, and the
+// information area under it indented by two blanks: its title, its lines, a list dropped down
+// for picking numbered from 1. In batch form the information area prints only when the key
+// changed it, or with --info. A key that runs the command line prints its answer or its failure
+// as a typed command does.
 
 #include "console/console_session.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -46,6 +54,17 @@ private:
     // The front-end commands; `argument` is the rest of the line without surrounding blanks.
     LineResult FrontCommand(std::string_view line);
     LineResult DataIn(std::string_view argument);
+    // Keys, picks and the caret (keypad_commands.cpp).
+    LineResult Key(std::string_view argument);
+    LineResult Keys(std::string_view argument);
+    LineResult Pick(std::string_view argument);
+    LineResult Cancel(std::string_view argument);
+    LineResult Type(std::string_view argument);
+    LineResult Left(std::string_view argument);
+    LineResult Right(std::string_view argument);
+    LineResult MoveCaret(std::string_view argument, int32_t direction);
+    LineResult Options(std::string_view argument);
+    LineResult KeyHelp(std::string_view name);
     LineResult Help(std::string_view argument);
     LineResult Quit(std::string_view argument);
     LineResult Save(std::string_view argument);
@@ -56,8 +75,13 @@ private:
     LineResult FileResult(bool done);
     LineResult Mistake(std::string_view message);
 
+    // What a key, a pick or an edit did, printed.
+    LineResult KeyOutcome(KeyResult result);
     void PrintAnswer();
     void PrintFailure();
+    void PrintBoxAndInfo();
+    // The box's text as an answer prints: in batch form without the Val token's "_".
+    Text BoxText();
     void PrintShownLines(std::FILE* stream, std::string_view indent);
 
     CConsoleSession& session_;
@@ -70,5 +94,5 @@ private:
         std::string_view help;
         FrontCommandRun run;
     };
-    static const std::array<FrontCommandSpec, 7> kFrontCommands;
+    static const std::array<FrontCommandSpec, 15> kFrontCommands;
 };

@@ -6,13 +6,22 @@
 #include <system_error>
 
 CConsoleSession::CConsoleSession(SessionTerminal terminal)
-    : timer_(terminal.bell), dialogs_(terminal.answers, terminal.out), files_(model_, host_),
+    : keypad_(infoArea_,
+              [this](int32_t, TextView) {
+                  // Only a run that uses the profile's start file keeps its settings.
+                  if (mode_ == StartFileMode::Profile) {
+                      files_.SaveStartSettings(profile_);
+                  }
+              }),
+      timer_(terminal.bell), dialogs_(terminal.answers, terminal.out), files_(model_, host_),
       profile_(StateProfile()) {}
 
 void CConsoleSession::Start(const ConsoleOptions& options) {
     mode_ = options.startFile;
     stateFile_ = TextFromUtf8(options.stateFile);
     model_.Initialise(infoArea_, timer_, dialogs_);
+    model_.Keypad().Attach(keypad_, model_.CommandBox(), runWatch_);
+    model_.Keypad().ShowInitialKeys();
     switch (mode_) {
     case StartFileMode::Profile:
         files_.Start(profile_);
@@ -42,6 +51,9 @@ void CConsoleSession::Start(const ConsoleOptions& options) {
     runDecimals_ = options.decimals;
     settings.displayFormat = runFormat_.value_or(settings.displayFormat);
     settings.decimals = runDecimals_.value_or(settings.decimals);
+    // The display-group key steps on from the run's format.
+    model_.DeriveDisplayGroup();
+    model_.UpdateKeyLabels();
 }
 
 void CConsoleSession::Finish() {
@@ -78,17 +90,65 @@ KeyResult CConsoleSession::Press(std::string_view command, bool dataIn) {
             box.SetFresh(false);
         }
     }
-    // A run that produced its answer has moved the answers ring; one that failed has shown its
-    // messages; an empty line does neither.
-    const int head = model_.Head();
+    return Watch([this, dataIn] {
+        if (dataIn) {
+            runWatch_.DataInKey();
+        } else {
+            runWatch_.EnterKey();
+        }
+    });
+}
+
+KeyResult CConsoleSession::PressKey(const KeyTarget& key, bool help) {
+    return Watch([this, &key, help] {
+        if (help) {
+            model_.EnterHelpMode();
+        }
+        switch (key.kind) {
+        case KeyTarget::Kind::FixedKey:
+            model_.FixedKey(key.position);
+            break;
+        case KeyTarget::Kind::FunctionKey:
+            model_.FunctionKey(key.position);
+            break;
+        case KeyTarget::Kind::Entry:
+            model_.KeyAction(key.position, key.item);
+            break;
+        }
+    });
+}
+
+bool CConsoleSession::IsEnabled(const KeyTarget& key) const {
+    switch (key.kind) {
+    case KeyTarget::Kind::FixedKey:
+        return model_.Keypad().IsEnabled(FixedKeyGroup(key.position));
+    case KeyTarget::Kind::FunctionKey:
+        return model_.Keypad().IsEnabled(KeyGroup::FunctionKeys);
+    case KeyTarget::Kind::Entry:
+        break;
+    }
+    return true;
+}
+
+KeyResult CConsoleSession::Pick(int32_t line) {
+    return Watch([this, line] {
+        infoArea_.ClosePick(line);
+        model_.OnPickMade();
+    });
+}
+
+// As a list cancelled in the window: the cancel first, then the list closes with nothing picked.
+KeyResult CConsoleSession::CancelPick() {
+    return Watch([this] {
+        infoArea_.ClosePick(-1);
+        model_.OnPickCancelled();
+        model_.OnPickMade();
+    });
+}
+
+KeyResult CConsoleSession::Watch(const std::function<void()>& act) {
     infoArea_.Seen();
-    if (dataIn) {
-        model_.DataInKey();
-    } else {
-        model_.EnterKey();
-    }
-    if (model_.Head() != head) {
-        return KeyResult::Answered;
-    }
-    return infoArea_.Changed() ? KeyResult::Failed : KeyResult::Nothing;
+    runWatch_.Forget();
+    act();
+    return runWatch_.Result();
 }

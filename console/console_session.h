@@ -1,28 +1,26 @@
 #pragma once
 // CConsoleSession: the model with its terminal surroundings and the start file, for one run of
 // the terminal front end. Lines go into the command box as typed and ENTER or DataIn is pressed
-// on the model; every behaviour of the calculator stays the model's.
+// on the model, keys are pressed and lines picked on it by name; every behaviour of the
+// calculator stays the model's.
 
 #include "console/console_options.h"
+#include "console/key_names.h"
 #include "console/line_source.h"
 #include "console/model_state_host.h"
+#include "console/run_watch.h"
 #include "console/terminal_dialogs.h"
 #include "console/terminal_info_area.h"
+#include "console/terminal_keypad.h"
 #include "console/terminal_timer.h"
 #include "engine/calc_eng.h"
 #include "persistence/state_files.h"
 #include "platform/registry/registry.h"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string_view>
-
-// What pressing a key on a command did.
-enum class KeyResult {
-    Answered, // the command ran and its answer is on show
-    Failed,   // the command failed; its messages are on show and the caret is at the error
-    Nothing,  // the command line was empty
-};
 
 // Where the session meets the terminal.
 struct SessionTerminal {
@@ -49,11 +47,24 @@ public:
     KeyResult PressEnter(std::string_view command) { return Press(command, false); }
     KeyResult PressDataIn(std::string_view command) { return Press(command, true); }
 
+    // A key pressed, in help mode when asked: for an entry of the catalogue, what a function key
+    // assigned to it does. Keys of a block the model disabled do nothing.
+    KeyResult PressKey(const KeyTarget& key, bool help);
+    // Whether the key's block takes presses now; define-key mode disables most.
+    bool IsEnabled(const KeyTarget& key) const;
+    // The list on show closes with line 0 to count - 1 picked, or cancelled, and the model acts
+    // on it as on the window's list.
+    KeyResult Pick(int32_t line);
+    KeyResult CancelPick();
+    // What the model did, with the runs it made, on being told of a key, a pick or an edit.
+    KeyResult Watch(const std::function<void()>& act);
+
     // Without one (--fresh), the start-file commands are refused.
     bool HasStartFile() const { return mode_ != StartFileMode::Fresh; }
 
     CCalcEng& Model() { return model_; }
     CTerminalInfoArea& InfoArea() { return infoArea_; }
+    const CTerminalKeypad& Keypad() const { return keypad_; }
     CTerminalTimer& Timer() { return timer_; }
     CStateFiles& Files() { return files_; }
 
@@ -62,8 +73,10 @@ private:
 
     // The surroundings outlive the model, which uses them until it is gone.
     CTerminalInfoArea infoArea_;
+    CTerminalKeypad keypad_;
     CTerminalTimer timer_;
     CTerminalDialogs dialogs_;
+    CRunWatch runWatch_{model_};
     CCalcEng model_;
     CModelStateHost host_{model_};
     CStateFiles files_;

@@ -1,6 +1,7 @@
 // The terminal front end's own commands: the lines that begin with ":".
 
 #include "console/console_runner.h"
+#include "console/option_fields.h"
 #include "console/terminal_text.h"
 #include "persistence/component.h"
 
@@ -23,6 +24,17 @@ constexpr std::array<ComponentName, kComponentCount> kComponentNames = {{
     {"rates", Component::GraduatedRates},
     {"program", Component::ProgramCode},
 }};
+
+// How keys and entries are named, and what a key prints.
+constexpr std::array<std::string_view, 7> kKeyHelp = {
+    "Keys go by their labels, in any case (an exact match first): Mem, MIn, Enter,",
+    "DataIn, 7, +, KmA, num, F1 to F20 or a function key's label. NAME#2 is the",
+    "second key of a label: MIn offers the memories to store into, MIn#2 stores",
+    "into M1. :help NAME shows a key's help as help mode does, or an entry's by its",
+    "name (LAmt) or as CATEGORY:NAME (Misc:A). After a key the command box shows,",
+    "with a ^ under the character the caret follows unless it is at the end, and",
+    "under it the information area, a list on show numbered for :pick.",
+};
 
 constexpr std::string_view kNoStartFile = "A run with --fresh has no start file";
 
@@ -68,16 +80,25 @@ std::string ComponentNameList() {
 
 } // namespace
 
-const std::array<CConsoleRunner::FrontCommandSpec, 7> CConsoleRunner::kFrontCommands = {{
+const std::array<CConsoleRunner::FrontCommandSpec, 15> CConsoleRunner::kFrontCommands = {{
     {"datain", "[CMD]", "run CMD, or the box's line, as the DataIn key does",
      &CConsoleRunner::DataIn},
+    {"key", "NAME...", "press the keys named, one after the other", &CConsoleRunner::Key},
+    {"keys", "", "list the keys' names and the function keys' labels", &CConsoleRunner::Keys},
+    {"pick", "[N]", "pick line N of the list on show, or cancel it", &CConsoleRunner::Pick},
+    {"cancel", "", "cancel the list on show", &CConsoleRunner::Cancel},
+    {"type", "TEXT", "type TEXT into the command box at the caret", &CConsoleRunner::Type},
+    {"left", "[N]", "move the caret N characters left, 1 unless given", &CConsoleRunner::Left},
+    {"right", "[N]", "move the caret N characters right", &CConsoleRunner::Right},
+    {"options", "[NAME VALUE]", "set an option as the options dialog does; list them",
+     &CConsoleRunner::Options},
     {"save", "[COMPONENT] FILE", "write the full state, or one component, to FILE",
      &CConsoleRunner::Save},
     {"read", "[COMPONENT] FILE", "read the full state, or one component, from FILE",
      &CConsoleRunner::Read},
     {"update-start", "", "write the full state to the start file", &CConsoleRunner::UpdateStart},
     {"read-start", "", "read the full state from the start file", &CConsoleRunner::ReadStart},
-    {"help", "", "show this help", &CConsoleRunner::Help},
+    {"help", "[NAME]", "show this help, or the help of a key or an entry", &CConsoleRunner::Help},
     {"quit", "", "end the run", &CConsoleRunner::Quit},
 }};
 
@@ -100,7 +121,10 @@ LineResult CConsoleRunner::DataIn(std::string_view argument) {
     return RunCommand(argument, true);
 }
 
-LineResult CConsoleRunner::Help(std::string_view) {
+LineResult CConsoleRunner::Help(std::string_view argument) {
+    if (!argument.empty()) {
+        return KeyHelp(argument);
+    }
     std::FILE* out = presentation_.out;
     WriteTextLine(out,
                   "Type a command such as 2+3 or Sin(30)*A1 and press Enter. An empty line runs");
@@ -116,6 +140,10 @@ LineResult CConsoleRunner::Help(std::string_view) {
         WriteTextLine(out, usage + std::string(spec.help), "  ");
     }
     WriteTextLine(out, "Components: " + ComponentNameList() + ".");
+    for (const std::string_view line : kKeyHelp) {
+        WriteTextLine(out, line);
+    }
+    WriteTextLine(out, "Options: " + OptionFieldList() + ".");
     return LineResult::Done;
 }
 

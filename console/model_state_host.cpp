@@ -6,6 +6,10 @@ void CModelStateHost::CaptureCommand() {
     model_.CommandBox().CaptureInto(model_.AnswerAt(0));
 }
 
+void CModelStateHost::RefreshViews() {
+    model_.Keypad().ShowInitialKeys();
+}
+
 void CModelStateHost::RefreshAll() {
     RefreshViews();
     ::RebuildScriptProgram(model_);

@@ -1,7 +1,7 @@
 #pragma once
 // What the state files ask of a front end, met on the model: the command box captured before a
-// state is written, and after a new state the program rebuilt and the current command shown. A
-// front end with views of its own (the window's keypad) refreshes them in RefreshViews.
+// state is written, and after a new state the keys, the program and the current command shown as
+// the new state has them. A front end with views of its own refreshes them in RefreshViews.
 
 #include "engine/calc_eng.h"
 #include "persistence/state_host.h"
@@ -17,8 +17,9 @@ public:
     void LoadProgramLines(std::span<const Text> lines) override;
 
 protected:
-    // The front end's own views, first of what a new state refreshes; a terminal has none.
-    virtual void RefreshViews() {}
+    // The front end's own views, first of what a new state refreshes: on a terminal the keys,
+    // their display group and key map taken from the new options.
+    virtual void RefreshViews();
     CCalcEng& Model() { return model_; }
 
 private:

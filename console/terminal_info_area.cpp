@@ -7,13 +7,20 @@ void CTerminalInfoArea::SetTitle(TextView title) {
 
 void CTerminalInfoArea::SetLines(std::span<const Text> lines) {
     lines_.assign(lines.begin(), lines.end());
+    picking_ = false;
     changed_ = true;
 }
 
-// A list on offer reads like any other lines: a terminal has no list to drop down.
 void CTerminalInfoArea::ShowPickList(TextView title, std::span<const Text> lines) {
     SetTitle(title);
     SetLines(lines);
+    selected_ = -1;
+    picking_ = true;
+}
+
+void CTerminalInfoArea::ClosePick(int32_t line) {
+    selected_ = line;
+    picking_ = false;
 }
 
 std::vector<Text> CTerminalInfoArea::ShownLines() const {

@@ -1,5 +1,7 @@
 #include "console/terminal_text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t kControlPictures = 0x2400; // U+2400 pictures U+0000, and so on to U+001F
@@ -17,6 +19,10 @@ char16_t Visible(char16_t unit) {
         return kReplacement;
     }
     return unit;
+}
+
+bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 } // namespace
@@ -48,4 +54,13 @@ void WriteTextLine(std::FILE* out, std::string_view utf8, std::string_view inden
     std::fwrite(indent.data(), 1, indent.size(), out);
     std::fwrite(utf8.data(), 1, utf8.size(), out);
     std::fputc('\n', out);
+}
+
+std::string CaretMark(TextView text, int32_t caret) {
+    const TextView before =
+        text.substr(0, caret <= 0 ? 0 : std::min(static_cast<std::size_t>(caret), text.size()));
+    const auto characters = std::count_if(before.begin(), before.end(),
+                                          [](char16_t unit) { return !IsLowSurrogate(unit); });
+    return std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(characters - 1, 0)), ' ') +
+           "^";
 }

@@ -5,7 +5,9 @@
 
 #include "platform/text/text.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 // One line of the model's text behind the indent.
@@ -14,3 +16,6 @@ void WriteTextLine(std::FILE* out, TextView text, std::string_view indent = {});
 void WriteTextLines(std::FILE* out, TextView text, std::string_view indent = {});
 // A line of the front end's own, already UTF-8.
 void WriteTextLine(std::FILE* out, std::string_view utf8, std::string_view indent = {});
+// A mark to print under the text: under the character that the caret follows, the one an error
+// points at; under the first when the caret stands at the start.
+std::string CaretMark(TextView text, int32_t caret);

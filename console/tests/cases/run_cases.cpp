@@ -14,6 +14,8 @@
 //   = LINE      a line the run prints on standard output; "=" alone an empty line; {N*TEXT}
 //               stands for TEXT (no "}") N times over
 //   ~ REGEX     such a line, matching the pattern
+//   * A B LINE  lines the run prints on standard output, LINE once for each number from A to B
+//               with {n} standing for the number and {n:W} for it right-aligned in W columns
 //   ! LINE      a line the run prints on standard error, with {N*TEXT} as above
 //   !~ REGEX    such a line, matching the pattern
 //   ? N         the run's exit status (0 unless given)
@@ -92,6 +94,21 @@ std::string ExpandRepeats(std::string text) {
     return expanded + text;
 }
 
+// The template with "{n}" or "{n:W}" filled in with the number.
+std::string Numbered(std::string text, int number) {
+    static const std::regex kNumber(R"(\{n(?::([0-9]+))?\})");
+    std::smatch match;
+    std::string filled;
+    while (std::regex_search(text, match, kNumber)) {
+        std::string digits = std::to_string(number);
+        const std::size_t width = match[1].matched ? std::stoul(match[1].str()) : 0;
+        digits.insert(0, width > digits.size() ? width - digits.size() : 0, ' ');
+        filled += match.prefix().str() + digits;
+        text = match.suffix().str();
+    }
+    return filled + text;
+}
+
 std::vector<Run> ReadCases(const fs::path& path) {
     std::ifstream file(path);
     std::vector<Run> runs(1);
@@ -148,6 +165,20 @@ std::vector<Run> ReadCases(const fs::path& path) {
         case '~':
             run.out.push_back({rest, true});
             break;
+        case '*': {
+            std::istringstream words(rest);
+            int first = 0;
+            int last = 0;
+            words >> first >> last;
+            std::string shape;
+            if (words.get() == ' ') {
+                std::getline(words, shape);
+            }
+            for (int n = first; n <= last; ++n) {
+                run.out.push_back({Numbered(shape, n), false});
+            }
+            break;
+        }
         case '!':
             if (line.starts_with("!~ ")) {
                 run.err.push_back({line.substr(3), true});
