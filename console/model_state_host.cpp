@@ -6,12 +6,9 @@ void CModelStateHost::CaptureCommand() {
     model_.CommandBox().CaptureInto(model_.AnswerAt(0));
 }
 
-void CModelStateHost::RefreshViews() {
-    model_.Keypad().ShowInitialKeys();
-}
-
 void CModelStateHost::RefreshAll() {
-    RefreshViews();
+    // The keys, their display group and key map, taken from the new options.
+    model_.Keypad().ShowInitialKeys();
     ::RebuildScriptProgram(model_);
     model_.ShowRecordInBox(model_.AnswerAt(0));
 }

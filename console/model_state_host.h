@@ -1,7 +1,8 @@
 #pragma once
 // What the state files ask of a front end, met on the model: the command box captured before a
 // state is written, and after a new state the keys, the program and the current command shown as
-// the new state has them. A front end with views of its own refreshes them in RefreshViews.
+// the new state has them. The window and the terminal share it: both draw the keypad through the
+// model's keypad surface.
 
 #include "engine/calc_eng.h"
 #include "persistence/state_host.h"
@@ -15,12 +16,6 @@ public:
     void RefreshAll() override;
     void RebuildScriptProgram() override;
     void LoadProgramLines(std::span<const Text> lines) override;
-
-protected:
-    // The front end's own views, first of what a new state refreshes: on a terminal the keys,
-    // their display group and key map taken from the new options.
-    virtual void RefreshViews();
-    CCalcEng& Model() { return model_; }
 
 private:
     CCalcEng& model_;
