@@ -13,6 +13,7 @@
 #include "ui/ui_fonts.h"
 #include "ui/vbs_highlighter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -94,19 +95,28 @@ Text ToCrLf(const QString& text) {
     return FromQString(QString(text).replace('\n', "\r\n"));
 }
 
-QPushButton* AddButton(QWidget* parent, QBoxLayout* row, const QString& text,
-                       const QString& objectName) {
+QString ObjectName(const char* text) {
+    return QString(text).remove(' ').toLower() + "Button";
+}
+
+// A button named after its text, "Define Proc" as defineprocButton, running the command. Its
+// keys run it at once, where a button's own shortcut would first animate a click.
+void AddButton(QWidget* parent, QBoxLayout* row, const char* text, const char* keys,
+               const std::function<void()>& run) {
     auto* button = new QPushButton(text, parent);
-    button->setObjectName(objectName);
+    button->setObjectName(ObjectName(text));
     button->setAutoDefault(false);
     // The text window keeps the focus when a button is clicked.
     button->setFocusPolicy(Qt::TabFocus);
     row->addWidget(button);
-    return button;
-}
-
-QString ObjectName(const char* text) {
-    return QString(text).remove(' ').toLower() + "Button";
+    QObject::connect(button, &QPushButton::clicked, parent, run);
+    if (*keys != '\0') {
+        auto* action = new QAction(text, parent);
+        action->setShortcut(QKeySequence(keys));
+        QObject::connect(action, &QAction::triggered, parent, run);
+        parent->addAction(action);
+        button->setToolTip(QString("%1 (%2)").arg(text, keys));
+    }
 }
 
 } // namespace
@@ -120,6 +130,14 @@ CScriptEditor::CScriptEditor(CInsertionLists lists, TextView programCode, CScrip
     list_->setObjectName("insertionList");
     list_->setPlaceholderText("Select function to insert");
     list_->setFocusPolicy(Qt::TabFocus);
+    // The insertion list from the keyboard.
+    auto* openList = new QAction(this);
+    openList->setShortcut(QKeySequence("Ctrl+L"));
+    connect(openList, &QAction::triggered, list_, [this] {
+        list_->setFocus();
+        list_->showPopup();
+    });
+    addAction(openList);
     info_->setObjectName("infoLine");
 
     auto* layout = new QVBoxLayout(this);
@@ -389,10 +407,8 @@ QLayout* CScriptEditor::BuildListButtons() {
     auto* rows = new QVBoxLayout;
     std::array<QHBoxLayout*, 2> row = {new QHBoxLayout, new QHBoxLayout};
     for (const ListButton& button : kListButtons) {
-        QPushButton* added = AddButton(this, row[static_cast<std::size_t>(button.row)], button.text,
-                                       ObjectName(button.text));
         const int32_t list = button.list;
-        connect(added, &QPushButton::clicked, this, [this, list] {
+        AddButton(this, row[static_cast<std::size_t>(button.row)], button.text, "", [this, list] {
             ChooseList(list);
             list_->setFocus();
             list_->showPopup();
@@ -410,11 +426,8 @@ QLayout* CScriptEditor::BuildViewButtons() {
     auto* row = new QHBoxLayout;
     row->setSpacing(1);
     for (std::size_t view = 0; view < kViewButtons.size(); ++view) {
-        QPushButton* added =
-            AddButton(this, row, kViewButtons[view].text, ObjectName(kViewButtons[view].text));
-        added->setShortcut(QKeySequence(kViewButtons[view].keys));
-        connect(added, &QPushButton::clicked, this,
-                [this, view] { ShowView(static_cast<EditorView>(view)); });
+        AddButton(this, row, kViewButtons[view].text, kViewButtons[view].keys,
+                  [this, view] { ShowView(static_cast<EditorView>(view)); });
     }
     return row;
 }
@@ -436,14 +449,7 @@ QLayout* CScriptEditor::BuildCommandButtons() {
     auto* row = new QHBoxLayout;
     row->setSpacing(1);
     for (const Command& command : commands) {
-        QPushButton* added = AddButton(this, row, command.text, ObjectName(command.text));
-        added->setShortcut(QKeySequence(command.keys));
-        if (added->shortcut().isEmpty()) {
-            added->setToolTip(command.text);
-        } else {
-            added->setToolTip(QString("%1 (%2)").arg(command.text, command.keys));
-        }
-        connect(added, &QPushButton::clicked, this, command.run);
+        AddButton(this, row, command.text, command.keys, command.run);
     }
     return row;
 }

@@ -95,7 +95,7 @@ private:
     QComboBox* list_;              // owned by the dialog
     CCodeEdit* text_;              // owned by the dialog
     CInfoAreaWidget* info_;        // owned by the dialog
-    CVbsHighlighter* highlighter_; // owned by the dialog
+    CVbsHighlighter* highlighter_; // owned by the text window's document
     std::array<ViewState, kEditorViewCount> views_;
     EditorView current_ = kViewCode;
     int32_t chosenList_ = -1; // none chosen yet

@@ -302,6 +302,34 @@ TEST_F(ScriptEditorTest, TheCommandBarIndentsAndOutdentsTheSelectedLines) {
     EXPECT_EQ(Edit().toPlainText(), "If x Then\ny = 1\nEnd If\n");
 }
 
+TEST_F(ScriptEditorTest, TheCommonCommandsHaveKeys) {
+    Open(u"Function Sq (x)\r\n\tSq = x * x\r\nEnd Function\r\n");
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        EditorView view;
+        const char* message;
+    };
+    const Step steps[] = {
+        {Qt::Key_F7, Qt::NoModifier, kViewCode, "Completed without errors"},
+        {Qt::Key_2, Qt::ControlModifier, kViewCmds, "Cursor on cmd line, tap Run or Eval"},
+        {Qt::Key_F6, Qt::NoModifier, kViewCmds, "16"},
+        {Qt::Key_F5, Qt::NoModifier, kViewCmds, "Completed without errors"},
+        {Qt::Key_4, Qt::ControlModifier, kViewDM, "Debug memory values"},
+        {Qt::Key_1, Qt::ControlModifier, kViewCode, "VBScript Source"},
+    };
+    for (const Step& step : steps) {
+        if (step.key == Qt::Key_F6) {
+            QTest::keyClicks(&Edit(), "Sq(4)");
+        }
+        QTest::keyClick(&Edit(), step.key, step.modifiers);
+        EXPECT_EQ(editor->CurrentView(), step.view) << step.message;
+        EXPECT_EQ(Info(), step.message);
+    }
+}
+
 TEST_F(ScriptEditorTest, TheTwoFonts) {
     Open(u"");
     editor->UseNormalFont();
