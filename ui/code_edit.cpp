@@ -1,6 +1,7 @@
 #include "ui/code_edit.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
 #include <algorithm>
@@ -128,7 +129,13 @@ void CCodeEdit::keyPressEvent(QKeyEvent* event) {
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !isReadOnly()) {
         const int tabs = std::min(LeadingTabs(textCursor().block().text()), kMaxAutoIndent);
-        insertPlainText('\n' + QString(tabs, '\t'));
+        const QString lineStart = '\n' + QString(tabs, '\t');
+        insertPlainText(lineStart.left(Room()));
+        event->accept();
+        return;
+    }
+    if (!event->text().isEmpty() && event->text().front().isPrint() &&
+        Room() < event->text().size()) {
         event->accept();
         return;
     }
@@ -146,6 +153,19 @@ void CCodeEdit::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         FitToFont();
     }
+}
+
+void CCodeEdit::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText()) {
+        insertPlainText(source->text().left(Room()));
+    }
+}
+
+qsizetype CCodeEdit::Room() const {
+    const QTextCursor cursor = textCursor();
+    const int held =
+        document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    return std::max(kMaxCharacters - held, 0);
 }
 
 std::pair<int, int> CCodeEdit::SelectedLines() const {

@@ -11,6 +11,8 @@ class CCodeEdit : public QPlainTextEdit {
 public:
     // At most this many tabs carry over to a new line.
     static constexpr int kMaxAutoIndent = 21;
+    // Typing and pasting stop at this many characters.
+    static constexpr int kMaxCharacters = 65000;
 
     explicit CCodeEdit(QWidget* parent = nullptr);
 
@@ -32,8 +34,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // Characters that may still go in over the selection.
+    qsizetype Room() const;
     // The first and last block the selection touches.
     std::pair<int, int> SelectedLines() const;
     void SelectLines(int first, int last);

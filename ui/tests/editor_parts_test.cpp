@@ -9,6 +9,7 @@
 #include "ui/tests/window_fixture.h"
 #include "ui/vbs_highlighter.h"
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -301,6 +302,22 @@ TEST_F(CodeEditTest, IndentAndOutdentTheLinesTheSelectionTouches) {
     SetText(text, 0, 4); // ends where "two" starts
     edit.IndentLines();
     EXPECT_EQ(edit.toPlainText(), "\tone\ntwo\n three\nfour");
+}
+
+TEST_F(CodeEditTest, TypingAndPastingStopAtTheLimit) {
+    const QString full(CCodeEdit::kMaxCharacters - 2, 'x');
+    SetText(full, 0, 0);
+    QApplication::clipboard()->setText("abc");
+    edit.paste();
+    EXPECT_EQ(edit.toPlainText(), "ab" + full) << "as much as there is room for";
+    QTest::keyClicks(&edit, "d");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.toPlainText().size(), CCodeEdit::kMaxCharacters);
+    // Over a selection, its characters make room.
+    SetText(full + "yy", 0, 1);
+    QTest::keyClicks(&edit, "z");
+    EXPECT_TRUE(edit.toPlainText().startsWith("zx"));
+    EXPECT_EQ(edit.toPlainText().size(), CCodeEdit::kMaxCharacters);
 }
 
 TEST_F(CodeEditTest, TheErrorMarkHoldsUntilTheTextChanges) {
