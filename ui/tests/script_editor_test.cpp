@@ -209,7 +209,8 @@ TEST_F(ScriptEditorTest, PickingAnEntryInsertsItOverTheSelection) {
     EXPECT_EQ(editor->InfoLine().Lines(), QStringList{"for loop"});
 
     Click("trigButton");
-    const std::span<const CFuncDef> trig = CInsertionLists(window->model).Entries(kSourceTrig);
+    const CInsertionLists lists(window->model);
+    const std::span<const CFuncDef> trig = lists.Entries(kSourceTrig);
     ASSERT_EQ(static_cast<std::size_t>(list.count()), trig.size());
     std::size_t sine = 0;
     while (sine < trig.size() && trig[sine].name != u"Sin") {
