@@ -4,6 +4,7 @@
 // lines, and the line of a failed check or run marked until the text changes.
 
 #include <QPlainTextEdit>
+#include <utility>
 
 class CCodeEdit : public QPlainTextEdit {
     Q_OBJECT
