@@ -2,11 +2,13 @@
 
 #include "engine/calc_eng.h"
 #include "engine/documents_folder.h"
+#include "scripting/func_record.h"
 #include "ui/cmd_line_edit.h"
 #include "ui/component_dialog.h"
 #include "ui/info_area_widget.h"
 #include "ui/keypad_view.h"
 #include "ui/qt_text.h"
+#include "ui/script_editor.h"
 #include "ui/ui_fonts.h"
 
 #include <QFileDialog>
@@ -125,6 +127,31 @@ void CCalcView::ReadFile() {
     } else if (component == Component::FullState) {
         parts_.host.RefreshAll();
     }
+}
+
+void CCalcView::EditVBScript() {
+    if (!started_) {
+        return;
+    }
+    CCalcEng& model = parts_.model;
+    CScriptEditor editor(CInsertionLists(model), model.ProgramCode(), model.ScriptSite(),
+                         model.EvalError(), this);
+    editor.setWindowState(Qt::WindowMaximized);
+    if (editor.exec() == QDialog::Accepted) {
+        std::vector<Text> lines = CutLinesAtCR(editor.CodeText());
+        // An emptied editor empties the program, where no lines at all would keep it.
+        if (lines.empty()) {
+            lines.emplace_back();
+        }
+        parts_.host.LoadProgramLines(lines);
+        parts_.host.RebuildScriptProgram();
+        // Keys naming a procedure find it at its new place in the category.
+        model.ApplyKeyMap(model.Options().activeKeyMap);
+    } else if (editor.RanScripts()) {
+        // The editor's runs left their text as the engine's program; back to the model's.
+        parts_.host.RebuildScriptProgram();
+    }
+    box_->setFocus();
 }
 
 void CCalcView::EnterHelpMode() {

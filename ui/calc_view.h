@@ -34,6 +34,9 @@ public:
     void SaveNewFile();
     void UpdateFile();
     void ReadFile();
+    // The Tools menu's program editor: on OK its text becomes the program code and the script
+    // program is rebuilt.
+    void EditVBScript();
     // The command bar.
     void EnterHelpMode();
     void StepInfoPage(int delta);
