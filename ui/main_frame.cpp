@@ -80,8 +80,9 @@ void CMainFrame::BuildMenus() {
     tools->addAction("Paste", &box, &CCmdLineEdit::PasteFromClipboard);
     tools->addAction("Copy", &box, &CCmdLineEdit::CopyToClipboard);
     tools->addSeparator();
-    // The constants and program editors are not part of the window yet.
-    tools->addAction("Edit Consts")->setEnabled(false);
+    tools->addAction("Edit Consts", view_, &CCalcView::EditConstants)
+        ->setObjectName("editConstants");
+    // The program editor is not part of the window yet.
     tools->addAction("Edit VBScript")->setEnabled(false);
     tools->addSeparator();
     tools->addAction("About", this, &CMainFrame::ShowAbout);
