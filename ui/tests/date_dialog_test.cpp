@@ -164,8 +164,13 @@ TEST(UDateInTheWindow, ACommandReceivesTheChosenDateOrZero) {
     frame.View().Start();
     QApplication::processEvents();
 
-    const std::pair<bool, DATE> cases[] = {{true, DateOf(2001, 2, 3, 12)}, {false, 0.0}};
-    for (const auto& [ok, expected] : cases) {
+    struct Case {
+        bool ok;
+        DATE expected;
+    };
+    const Case cases[] = {{true, DateOf(2001, 2, 3, 12)}, {false, 0.0}};
+    for (const Case& c : cases) {
+        const bool ok = c.ok;
         AnswerModal<CDateDialog>([ok](CDateDialog& dialog) {
             dialog.findChild<QDateEdit*>("datePicker")->setDate(QDate(2001, 2, 3));
             ChooseFromList(dialog.findChild<QComboBox*>("hourList"), 12);
@@ -175,7 +180,7 @@ TEST(UDateInTheWindow, ACommandReceivesTheChosenDateOrZero) {
         model.CommandBox().ReplaceText(u"UDate", 5);
         model.CommandBox().SetFresh(false);
         QTest::keyClick(&frame.View().CommandBox(), Qt::Key_Return);
-        EXPECT_DOUBLE_EQ(model.AnswerAt(1).value, expected) << ok;
+        EXPECT_DOUBLE_EQ(model.AnswerAt(1).value, c.expected) << ok;
     }
 }
 

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kSunday = 0;
+constexpr int kSaturday = 6;
 constexpr double kHour = 1.0 / 24.0;
 
 int Day(int year, int month, int day) {
@@ -39,6 +40,7 @@ protected:
     CWorkdayCalendarView* Calendar() { return Control<CWorkdayCalendarView>("dayCalendar"); }
     QAbstractItemView* DayGrid() { return Calendar()->findChild<QAbstractItemView*>(); }
     void Click(const char* name) { QTest::mouseClick(Control<QPushButton>(name), Qt::LeftButton); }
+    void ClickWeekday(int weekday) { Click(QString("weekday%1").arg(weekday).toUtf8()); }
     COptionsSetting Written() {
         COptionsSetting written = options;
         dialog.WriteInto(written);
@@ -87,14 +89,14 @@ TEST_F(WorkdayDialogTest, OkStoresTheShiftRelativeToItsStartDay) {
 
 TEST_F(WorkdayDialogTest, TogglingSundayTwiceRestoresTheCalendar) {
     const auto before = dialog.Days().monthWords;
-    Click("weekday0");
+    ClickWeekday(kSunday);
     // Every Sunday of the window is working now, and the calendar shows it.
     for (const int day : {Day(2000, 1, 2), Day(2013, 6, 16), Day(2027, 12, 26)}) {
         EXPECT_FALSE(dialog.Days().IsOff(day)) << day;
     }
     EXPECT_TRUE(dialog.Days().IsOff(Day(2000, 1, 1))); // a Saturday
     EXPECT_FALSE(Calendar()->IsMarkedOff(QDate(2000, 1, 2)));
-    Click("weekday0");
+    ClickWeekday(kSunday);
     EXPECT_EQ(dialog.Days().monthWords, before);
     EXPECT_TRUE(Calendar()->IsMarkedOff(QDate(2000, 1, 2)));
 }
@@ -124,8 +126,8 @@ TEST_F(WorkdayDialogTest, TheSpaceBarTogglesAndShiftSpaceExtendsToARange) {
 
 TEST_F(WorkdayDialogTest, ARangeIsAtMostFortyTwoDays) {
     // All days working first, so the range's marks stand out.
-    for (int weekday : {0, 6}) {
-        Click(QString("weekday%1").arg(weekday).toUtf8());
+    for (int weekday : {kSunday, kSaturday}) {
+        ClickWeekday(weekday);
     }
     dialog.ToggleDay(QDate(2000, 3, 1));
     dialog.ExtendToggle(QDate(2000, 6, 30));
