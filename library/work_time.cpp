@@ -232,3 +232,11 @@ double WorkTime::Between(DATE date1, DATE date2) const {
     return tb <= end_ ? (c - 1 - bDayWorking) + (tb + 1.0 - ta) / length_
                       : (c - 1) + (tb - ta) / length_;
 }
+
+double TimeOfDayOf(DATE date) {
+    return std::fabs(date - std::trunc(date));
+}
+
+ShiftTimes ShiftFromTimesOfDay(double start, double end) {
+    return {start, end > start ? end : end + 1.0};
+}

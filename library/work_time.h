@@ -62,3 +62,16 @@ private:
     double end_;     // time of day the shift ends
     double length_;  // end - start, in days
 };
+
+// The time of day of a date-time, 0 to 1; before day 0 it still counts forward within the day.
+double TimeOfDayOf(DATE date);
+
+// The shift start and end as the options record holds them.
+struct ShiftTimes {
+    DATE start; // a time of day, 0 to 1
+    DATE end;   // on the start's day, or a day later for an overnight shift
+};
+
+// The shift from the two times of day the user set: when the end is not after the start, the
+// shift ends on the next day (an equal start and end give a shift of a whole day).
+ShiftTimes ShiftFromTimesOfDay(double start, double end);

@@ -5,6 +5,7 @@
 #include "scripting/func_record.h"
 #include "ui/cmd_line_edit.h"
 #include "ui/component_dialog.h"
+#include "ui/constants_editor.h"
 #include "ui/info_area_widget.h"
 #include "ui/keypad_view.h"
 #include "ui/qt_text.h"
@@ -52,7 +53,8 @@ CCalcView::CCalcView(WindowParts parts, QWidget* parent)
       keypad_(new CKeypadView(
           parts.model, *info_, [this](int32_t, TextView) { files_.SaveStartSettings(profile_); },
           this)),
-      dialogs_(*this), profile_(StateProfile()), files_(parts.model, parts.host) {
+      dialogs_(*this, parts.model.Options()), profile_(StateProfile()),
+      files_(parts.model, parts.host) {
     setWindowTitle("Vantor");
     setObjectName("calcView");
     auto* layout = new QVBoxLayout(this);
@@ -126,6 +128,19 @@ void CCalcView::ReadFile() {
         files_.ReadFile(component, FromQString(path));
     } else if (component == Component::FullState) {
         parts_.host.RefreshAll();
+    }
+}
+
+void CCalcView::EditConstants() {
+    if (!started_) {
+        return;
+    }
+    CCalcEng& model = parts_.model;
+    CConstantsEditor editor(CopyUserConstants(model), this);
+    editor.SetHelpFont(TextFont(KeyFontSize()));
+    if (editor.exec() == QDialog::Accepted) {
+        StoreUserConstants(model, editor.Lists());
+        parts_.host.RebuildScriptProgram();
     }
 }
 

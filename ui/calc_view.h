@@ -34,6 +34,9 @@ public:
     void SaveNewFile();
     void UpdateFile();
     void ReadFile();
+    // The Tools menu: the user constants edited on a copy, stored back on OK and declared by
+    // the rebuilt script program.
+    void EditConstants();
     // The Tools menu's program editor: on OK its text becomes the program code and the script
     // program is rebuilt.
     void EditVBScript();

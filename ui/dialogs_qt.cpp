@@ -1,48 +1,20 @@
 #include "ui/dialogs_qt.h"
 
+#include "engine/options_setting.h"
+#include "ui/date_dialog.h"
 #include "ui/options_dialog.h"
 #include "ui/qt_text.h"
 
-#include <QCalendarWidget>
-#include <QDate>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QVBoxLayout>
-#include <cmath>
 #include <limits>
 
-namespace {
-
-// Automation dates count days from 30 December 1899.
-const QDate kDateZero(1899, 12, 30);
-
-QDate ToQDate(DATE date) {
-    return kDateZero.addDays(static_cast<qint64>(std::floor(date)));
-}
-
-DATE FromQDate(const QDate& date, DATE timeOfDay) {
-    return static_cast<DATE>(kDateZero.daysTo(date)) + timeOfDay;
-}
-
-} // namespace
-
 std::optional<DATE> CQtDialogs::AskDate(DATE initial) {
-    QDialog dialog(&parent_);
-    dialog.setWindowTitle("Date");
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* calendar = new QCalendarWidget(&dialog);
-    calendar->setSelectedDate(ToQDate(initial));
-    layout->addWidget(calendar);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    CDateDialog dialog(initial, options_.workCalendar, &parent_);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return FromQDate(calendar->selectedDate(), initial - std::floor(initial));
+    return dialog.Date();
 }
 
 std::optional<int> CQtDialogs::PickItem(TextView title, std::span<const Text> lines) {
@@ -66,11 +38,16 @@ bool CQtDialogs::AskOkCancel(TextView text) {
                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-std::optional<Text> CQtDialogs::AskText(TextView title, TextView message, TextView input) {
+std::optional<Text> AskTextPrompt(QWidget& parent, TextView title, TextView message,
+                                  TextView input) {
     bool ok = false;
-    const QString text = QInputDialog::getText(&parent_, ToQString(title), ToQString(message),
+    const QString text = QInputDialog::getText(&parent, ToQString(title), ToQString(message),
                                                QLineEdit::Normal, ToQString(input), &ok);
     return ok ? std::optional<Text>(FromQString(text)) : std::nullopt;
+}
+
+std::optional<Text> CQtDialogs::AskText(TextView title, TextView message, TextView input) {
+    return AskTextPrompt(parent_, title, message, input);
 }
 
 bool CQtDialogs::EditOptions(COptionsSetting& options) {

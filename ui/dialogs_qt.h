@@ -7,8 +7,10 @@ class QWidget;
 
 class CQtDialogs : public CDialogs {
 public:
-    // The parent outlives the dialogs.
-    explicit CQtDialogs(QWidget& parent) : parent_(parent) {}
+    // The parent and the options, whose workday calendar the date dialog marks, outlive the
+    // dialogs.
+    CQtDialogs(QWidget& parent, const COptionsSetting& options)
+        : parent_(parent), options_(options) {}
 
     std::optional<DATE> AskDate(DATE initial) override;
     std::optional<int> PickItem(TextView title, std::span<const Text> lines) override;
@@ -19,7 +21,12 @@ public:
 
 private:
     QWidget& parent_;
+    const COptionsSetting& options_;
 };
+
+// The text prompt over `parent`: the input line's text on OK, nothing on Cancel.
+std::optional<Text> AskTextPrompt(QWidget& parent, TextView title, TextView message,
+                                  TextView input);
 
 // The application's title in every message box.
 inline constexpr const char* kApplicationTitle = "Vantor";

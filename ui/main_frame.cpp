@@ -80,8 +80,8 @@ void CMainFrame::BuildMenus() {
     tools->addAction("Paste", &box, &CCmdLineEdit::PasteFromClipboard);
     tools->addAction("Copy", &box, &CCmdLineEdit::CopyToClipboard);
     tools->addSeparator();
-    // The constants editor is not part of the window yet.
-    tools->addAction("Edit Consts")->setEnabled(false);
+    tools->addAction("Edit Consts", view_, &CCalcView::EditConstants)
+        ->setObjectName("editConstants");
     tools->addAction("Edit VBScript", view_, &CCalcView::EditVBScript);
     tools->addSeparator();
     tools->addAction("About", this, &CMainFrame::ShowAbout);

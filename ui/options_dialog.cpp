@@ -4,7 +4,9 @@
 #include "engine/documents_folder.h"
 #include "engine/key_tables.h"
 #include "ui/qt_text.h"
+#include "ui/rate_dialog.h"
 #include "ui/text_window.h"
+#include "ui/workday_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -98,11 +100,10 @@ COptionsDialog::COptionsDialog(const COptionsSetting& options, QWidget* parent)
     invert->setObjectName("invertButton");
     grid->addWidget(invert, row, 2);
     grid->addWidget(showWarnings_, row++, 3);
-    // The workday and rate schedule dialogs that these open are not part of the window yet.
     auto* workDays = new QPushButton("Work Days", this);
     auto* gradRates = new QPushButton("Grad Rates", this);
-    workDays->setEnabled(false);
-    gradRates->setEnabled(false);
+    workDays->setObjectName("workDaysButton");
+    gradRates->setObjectName("gradRatesButton");
     grid->addWidget(workDays, row, 0, 1, 2);
     grid->addWidget(gradRates, row++, 2, 1, 2);
     auto* setStart = new QPushButton("Set Start File", this);
@@ -135,6 +136,8 @@ COptionsDialog::COptionsDialog(const COptionsSetting& options, QWidget* parent)
     connect(help, &QPushButton::clicked, this, &COptionsDialog::ShowHelp);
     connect(invert, &QPushButton::clicked, this, &COptionsDialog::InvertExchangeRate);
     connect(setStart, &QPushButton::clicked, this, &COptionsDialog::ChooseStartFile);
+    connect(workDays, &QPushButton::clicked, this, &COptionsDialog::Edit<CWorkdayDialog>);
+    connect(gradRates, &QPushButton::clicked, this, &COptionsDialog::Edit<CRateDialog>);
     Fill();
 }
 
@@ -164,11 +167,7 @@ void COptionsDialog::InvertExchangeRate() {
 }
 
 QString COptionsDialog::HelpText() {
-    QStringList lines;
-    for (const char* line : kHelpLines) {
-        lines.append(QString::fromLatin1(line));
-    }
-    return lines.join('\n');
+    return HelpTextOf(kHelpLines);
 }
 
 void COptionsDialog::accept() {
@@ -231,6 +230,14 @@ void COptionsDialog::ChooseStartFile() {
         QFileDialog::getOpenFileName(this, {}, ToQString(DocumentsFolder()) + '/', "State (*.qza)");
     if (!path.isEmpty()) {
         startFile_->setText(path);
+    }
+}
+
+template <class SubDialog>
+void COptionsDialog::Edit() {
+    SubDialog dialog(options_, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        dialog.WriteInto(options_);
     }
 }
 

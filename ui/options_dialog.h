@@ -47,6 +47,9 @@ private:
     void WriteBack();
     std::optional<QString> Check(const NumberBox& number);
     void ChooseStartFile();
+    // The workday or graduated rate dialog on the copy, which takes its result on OK.
+    template <class SubDialog>
+    void Edit();
     void ShowHelp();
     QLineEdit* AddNumberBox(const QString& objectName);
 

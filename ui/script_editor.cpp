@@ -272,9 +272,8 @@ void CScriptEditor::InsertProcedure(TextView text) {
 }
 
 void CScriptEditor::Find() {
-    CQtDialogs prompts(*this);
-    if (const std::optional<Text> text = prompts.AskText(
-            u"Find String", u"Enter the string to find", FromQString(lastSearch_))) {
+    if (const std::optional<Text> text = AskTextPrompt(
+            *this, u"Find String", u"Enter the string to find", FromQString(lastSearch_))) {
         lastSearch_ = ToQString(*text);
         FindText(lastSearch_);
     }
@@ -311,9 +310,8 @@ bool CScriptEditor::FindText(const QString& text) {
 }
 
 void CScriptEditor::GoToLine() {
-    CQtDialogs prompts(*this);
     if (const std::optional<Text> text =
-            prompts.AskText(u"GoTo Line", u"Enter the line number to go to (1 - n)", u"")) {
+            AskTextPrompt(*this, u"GoTo Line", u"Enter the line number to go to (1 - n)", u"")) {
         bool isNumber = false;
         const int line = ToQString(*text).trimmed().toInt(&isNumber);
         if (isNumber) {

@@ -19,3 +19,11 @@ CTextWindow::CTextWindow(const QString& title, const QString& text, QWidget* par
 QString CTextWindow::Text() const {
     return text_;
 }
+
+QString HelpTextOf(std::span<const char* const> lines) {
+    QStringList text;
+    for (const char* line : lines) {
+        text.append(QString::fromUtf8(line));
+    }
+    return text.join('\n');
+}

@@ -3,6 +3,7 @@
 // text of the dialogs is shown in it.
 
 #include <QDialog>
+#include <span>
 
 class CTextWindow : public QDialog {
     Q_OBJECT
@@ -15,3 +16,6 @@ public:
 private:
     QString text_;
 };
+
+// A help text from its lines, one line each.
+QString HelpTextOf(std::span<const char* const> lines);

@@ -2,7 +2,9 @@
 // on OK.
 
 #include "ui/options_dialog.h"
+#include "ui/rate_dialog.h"
 #include "ui/tests/window_fixture.h"
+#include "ui/workday_dialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -114,6 +116,40 @@ TEST_F(OptionsDialogTest, TheHelpTextListsEveryControl) {
     EXPECT_EQ(lines.back(), " - Show time toggles display of the running timer");
 }
 
+// The workday and rate dialogs work on the options dialog's copy, which takes their result only
+// on their OK.
+void ToggleSundayAndClose(CWorkdayDialog& workdays, const char* button) {
+    workdays.findChild<QPushButton*>("weekday0")->click();
+    QTest::mouseClick(workdays.findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
+void SetFirstCeilingAndClose(CRateDialog& rates, const char* button) {
+    rates.findChild<QLineEdit*>("ceiling0")->setText("123");
+    QTest::mouseClick(rates.findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
+TEST_F(OptionsDialogTest, TheWorkdayDialogChangesTheCopyOnlyOnOk) {
+    const uint32_t january = options.workCalendar.monthWords[0];
+    AnswerModal<CWorkdayDialog>([](CWorkdayDialog& d) { ToggleSundayAndClose(d, "cancelButton"); });
+    Click("workDaysButton");
+    EXPECT_EQ(dialog.Options().workCalendar.monthWords, options.workCalendar.monthWords);
+    AnswerModal<CWorkdayDialog>([](CWorkdayDialog& d) { ToggleSundayAndClose(d, "okButton"); });
+    Click("workDaysButton");
+    EXPECT_NE(dialog.Options().workCalendar.monthWords[0], january);
+    EXPECT_EQ(options.workCalendar.monthWords[0], january);
+}
+
+TEST_F(OptionsDialogTest, TheRateDialogChangesTheCopyOnlyOnOk) {
+    const double ceiling = options.rateSchedules[0].brackets[0].ceiling;
+    AnswerModal<CRateDialog>([](CRateDialog& d) { SetFirstCeilingAndClose(d, "cancelButton"); });
+    Click("gradRatesButton");
+    EXPECT_EQ(dialog.Options().rateSchedules[0].brackets[0].ceiling, ceiling);
+    AnswerModal<CRateDialog>([](CRateDialog& d) { SetFirstCeilingAndClose(d, "okButton"); });
+    Click("gradRatesButton");
+    EXPECT_EQ(dialog.Options().rateSchedules[0].brackets[0].ceiling, 123.0);
+    EXPECT_EQ(options.rateSchedules[0].brackets[0].ceiling, ceiling);
+}
+
 // The options key opens the dialog over the window; on OK the model applies the options.
 class OptionsKeyTest : public WindowTest {
 protected:
@@ -150,6 +186,28 @@ TEST_F(OptionsKeyTest, CancelChangesNothing) {
     EXPECT_EQ(window->model.Options().decimals, before.decimals);
     EXPECT_EQ(window->model.Options().displayFormat, before.displayFormat);
     EXPECT_EQ(window->fixedKey(kFormatKey)->text(), "num");
+}
+
+// Sub-dialogs confirmed inside an options dialog that is then cancelled or confirmed.
+TEST_F(OptionsKeyTest, SubDialogsReachTheModelOnlyWithTheOptionsDialogsOk) {
+    const auto calendar = window->model.Options().workCalendar.monthWords;
+    const double ceiling = window->model.Options().rateSchedules[0].brackets[0].ceiling;
+    for (const char* close : {"cancelButton", "okButton"}) {
+        AnswerModal<COptionsDialog>([close](COptionsDialog& options) {
+            AnswerModal<CWorkdayDialog>(
+                [](CWorkdayDialog& d) { ToggleSundayAndClose(d, "okButton"); });
+            QTest::mouseClick(options.findChild<QPushButton*>("workDaysButton"), Qt::LeftButton);
+            AnswerModal<CRateDialog>(
+                [](CRateDialog& d) { SetFirstCeilingAndClose(d, "okButton"); });
+            QTest::mouseClick(options.findChild<QPushButton*>("gradRatesButton"), Qt::LeftButton);
+            QTest::mouseClick(options.findChild<QPushButton*>(close), Qt::LeftButton);
+        });
+        window->Press(kOptionsKey);
+        const COptionsSetting& now = window->model.Options();
+        const bool confirmed = QString(close) == "okButton";
+        EXPECT_EQ(now.workCalendar.monthWords != calendar, confirmed) << close;
+        EXPECT_EQ(now.rateSchedules[0].brackets[0].ceiling, confirmed ? 123.0 : ceiling) << close;
+    }
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 
 #include <QListWidget>
 
+void ChooseFromList(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
 WindowUnderTest::WindowUnderTest() : frame(WindowParts{model, box, runner, host}) {}
 
 void WindowUnderTest::Start() {

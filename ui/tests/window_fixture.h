@@ -14,11 +14,30 @@
 #include "ui/main_frame.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Runs answer(dialog) on the modal dialog of type Dialog once it is up, from inside its event
+// loop. A dialog the answer left open is cancelled, so a failing answer cannot hang the test.
+template <class Dialog, class Answer>
+void AnswerModal(Answer answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+}
+
+// Chooses an entry of a drop-down as the user does, so that it reports the choice.
+void ChooseFromList(QComboBox* list, int index);
 
 class RecordingRunner : public CCommandRunner {
 public:
