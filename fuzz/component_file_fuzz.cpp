@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CStateImage expected = fuzz.Image();
     const Text path = fuzz.WriteInput(std::span(data, size).subspan(1));
     Require(fuzz.Files().ReadFile(component, path), "a component file that exists is read");
-    const std::vector<uint8_t> once = fuzz.Snapshot();
     CStateImage read = fuzz.Image();
+    const std::vector<uint8_t> once = StoreState(read);
     TakeComponentPart(component, read, expected);
     Require(StoreState(expected) == once, "a component file changes only its component");
     Require(fuzz.Files().ReadFile(component, path), "a component file that exists is read");

@@ -45,7 +45,8 @@ public:
     CStateImage Image() { return CaptureState(model_); }
     // The model's saved state as bytes.
     std::vector<uint8_t> Snapshot();
-    // The state every input starts from, back in the model.
+    // The saved state every input starts from, as bytes, and back in the model.
+    const std::vector<uint8_t>& Start() const { return start_; }
     void Reset();
 
 private:

@@ -9,10 +9,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static CFuzzModel fuzz;
-    const std::vector<uint8_t> before = fuzz.Snapshot();
     const Text path = fuzz.WriteInput({data, size});
     if (!fuzz.Files().ReadFile(Component::FullState, path)) {
-        Require(fuzz.Snapshot() == before, "a state file that failed to read changed the state");
+        Require(fuzz.Snapshot() == fuzz.Start(),
+                "a state file that failed to read changed the state");
         Require(fuzz.Dialogs().messageBoxes ==
                     std::vector<Text>{u"Error in save state file: " + path},
                 "a state file that failed to read was reported once");
