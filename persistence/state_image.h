@@ -10,6 +10,7 @@
 #include "engine/key_source.h"
 #include "engine/options_setting.h"
 #include "library/data_array.h"
+#include "persistence/stored_forms.h"
 #include "platform/text/text.h"
 
 #include <array>
@@ -28,7 +29,7 @@ inline constexpr int32_t kFirstUserCategory = kSourceMony;
 inline constexpr int kUserCategories = kSourceMisc - kSourceMony + 1;
 
 struct CStateImage {
-    COptionsSetting options;
+    COptionsSetting options = BlankStored<COptionsSetting>(); // read or copied over
     Text programCode;
     std::array<CCommandAns, CCalcEng::kMemories> memories;
     std::array<CCommandAns, CCalcEng::kSavedCommands> savedCommands;

@@ -24,10 +24,18 @@ inline constexpr std::string_view kStoredClassName<CFuncDefArray> = "CFuncDefArr
 template <>
 inline constexpr std::string_view kStoredClassName<CFuncDef> = "CFuncDef";
 
-// Every stored field is read over, so the window year does not matter.
+// Blanks with a calendar are copies of one made once: making a calendar marks every weekend of
+// its 28 years, which would take most of the time of reading a state. Every stored field but a
+// date stored as not valid is read over, and those keep the blank's fixed defaults.
 template <>
 inline CDayStateArray BlankStored<CDayStateArray>() {
-    return CDayStateArray(0);
+    static const CDayStateArray blank(0);
+    return blank;
+}
+template <>
+inline COptionsSetting BlankStored<COptionsSetting>() {
+    static const COptionsSetting blank;
+    return blank;
 }
 
 void ExchangeFields(CFieldExchange& fields, COptionsSetting& options);

@@ -7,6 +7,7 @@
 #include "engine/tests/fakes.h"
 #include "persistence/state_files.h"
 #include "persistence/state_host.h"
+#include "persistence/testing/sample_state.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -80,8 +81,6 @@ protected:
     CStateFiles files{model, host};
 };
 
-// The model filled in every saved member with values that differ from its defaults.
-void FillModel(CCalcEng& model);
 // Every saved member of the two models compared field by field.
 void ExpectSameState(CCalcEng& expected, CCalcEng& actual);
 
