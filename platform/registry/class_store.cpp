@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <sys/stat.h>
 
 // The store's file has one section per key, named by the key's full path; its entries are the
 // key's values, the default value under the empty name. In memory the keys form a tree, so a
@@ -224,6 +225,19 @@ std::vector<Text> SubKeys(TextView keyPath) {
         }
     }
     return names;
+}
+
+std::optional<Revision> CurrentRevision() {
+    std::string path = StorePath().string();
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    constexpr int64_t kNsPerSecond = 1000000000;
+    return Revision{std::move(path), static_cast<uint64_t>(status.st_dev),
+                    static_cast<uint64_t>(status.st_ino), static_cast<int64_t>(status.st_size),
+                    static_cast<int64_t>(status.st_mtim.tv_sec) * kNsPerSecond +
+                        status.st_mtim.tv_nsec};
 }
 
 } // namespace ClassStore

@@ -4,8 +4,10 @@
 
 #include "platform/text/text.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // An application's profile: $XDG_CONFIG_HOME/<company>/<application>.conf, sections of
@@ -53,4 +55,16 @@ std::optional<Text> GetValue(TextView keyPath, TextView valueName);
 bool KeyExists(TextView keyPath);
 bool DeleteKey(TextView keyPath); // the key and everything below it; true if it is gone
 std::vector<Text> SubKeys(TextView keyPath);
+
+// The store's file as it stands. Every write renames a new file into place, so two equal
+// revisions mean that nothing changed the store in between; a store with no file has none.
+struct Revision {
+    std::string path;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0; // since the epoch
+    bool operator==(const Revision&) const = default;
+};
+std::optional<Revision> CurrentRevision();
 } // namespace ClassStore

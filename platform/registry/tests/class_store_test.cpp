@@ -172,6 +172,27 @@ TEST_F(ClassStoreTest, ABatchWritesOnceAndOnlyWhenSomethingChanged) {
     EXPECT_NE(StoreInode(folder()), written);
 }
 
+TEST_F(ClassStoreTest, TheRevisionChangesWithEveryWriteAndOnlyThen) {
+    const auto registerInBatch = [] {
+        ClassStore::CBatch batch;
+        RegisterSample();
+    };
+    EXPECT_EQ(ClassStore::CurrentRevision(), std::nullopt) << "no file yet";
+    registerInBatch();
+    const std::optional<ClassStore::Revision> first = ClassStore::CurrentRevision();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->path, (folder() / "comreg" / "classes.conf").string());
+    registerInBatch();
+    EXPECT_EQ(ClassStore::CurrentRevision(), first) << "nothing written, nothing changed";
+    ClassStore::SetValue(kClassKey, u"", u"changed");
+    const std::optional<ClassStore::Revision> second = ClassStore::CurrentRevision();
+    EXPECT_NE(second, first);
+    ClassStore::DeleteKey(kClassKey);
+    EXPECT_NE(ClassStore::CurrentRevision(), second);
+    std::filesystem::remove(folder() / "comreg" / "classes.conf");
+    EXPECT_EQ(ClassStore::CurrentRevision(), std::nullopt);
+}
+
 TEST_F(ClassStoreTest, NestedBatchesWriteWhenTheOutermostEnds) {
     ClassStore::CBatch outer;
     {
