@@ -2,8 +2,11 @@
 
 #include "olvane/olvane_ids.h"
 #include "platform/com/activation.h"
+#include "platform/registry/registry.h"
 
 #include <dlfcn.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -53,12 +56,51 @@ std::filesystem::path InstalledLibraryPath(TextView devicePath) {
     return folder / ("lib" + TextToUtf8(name) + ".so");
 }
 
-void RegisterScriptLibraries() {
+namespace {
+
+// A library file as it stands: a rebuilt library may register differently.
+struct InstalledLibrary {
+    std::filesystem::path path;
+    std::filesystem::file_time_type written;
+    bool operator==(const InstalledLibrary&) const = default;
+};
+
+// What the last registration was made from.
+struct Registration {
+    std::vector<InstalledLibrary> libraries;
+    std::optional<ClassStore::Revision> store; // as the registration left it
+};
+
+std::vector<InstalledLibrary> InstalledLibraries() {
+    std::vector<InstalledLibrary> installed;
     for (const TextView library : kLibraries) {
-        const std::filesystem::path path = InstalledLibraryPath(library);
-        std::error_code ignored;
-        if (!path.empty() && std::filesystem::exists(path, ignored)) {
-            CallDllRegisterServer(TextFromUtf8(path.string()));
+        std::filesystem::path path = InstalledLibraryPath(library);
+        std::error_code missing;
+        const auto written = path.empty() ? std::filesystem::file_time_type()
+                                          : std::filesystem::last_write_time(path, missing);
+        if (!path.empty() && !missing) {
+            installed.push_back({std::move(path), written});
         }
     }
+    return installed;
+}
+
+} // namespace
+
+// Registering is idempotent and writes nothing when the store holds the registration already:
+// while the store and the installed libraries are as the last registration left them, another
+// one would change nothing, and each engine start would pay for reading the store and loading
+// every library only to find that out.
+void RegisterScriptLibraries() {
+    static Registration last;
+    Registration now{InstalledLibraries(), std::nullopt};
+    if (last.store && last.store == ClassStore::CurrentRevision() &&
+        last.libraries == now.libraries) {
+        return;
+    }
+    for (const InstalledLibrary& library : now.libraries) {
+        CallDllRegisterServer(TextFromUtf8(library.path.string()));
+    }
+    now.store = ClassStore::CurrentRevision();
+    last = std::move(now);
 }
