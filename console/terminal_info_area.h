@@ -1,10 +1,13 @@
 #pragma once
 // The information area on a terminal: it keeps what the model shows, title and lines or a pick
 // list, for the front end to print after each command. A terminal has no status line; the
-// stopwatch is read with Intrvl instead.
+// stopwatch is read with Intrvl instead. Most answers' pages are never printed, so a page is
+// kept as it came and read only when its lines are wanted.
 
 #include "engine/info_area.h"
+#include "engine/info_page.h"
 
+#include <optional>
 #include <vector>
 
 class CTerminalInfoArea : public CInfoArea {
@@ -15,15 +18,22 @@ public:
     void SetStatusText(TextView) override {}
     void Redraw() override {}
     void FocusCommandBox() override {}
+    void Show(TextView title, std::span<const Text> lines) override;
+    void ShowPage(const CInfoPage& page) override;
 
     // The title, unless empty, followed by the lines.
-    std::vector<Text> ShownLines() const;
+    std::vector<Text> ShownLines();
     // Whether the model showed anything since the last Seen.
-    bool Changed() const { return changed_; }
-    void Seen() { changed_ = false; }
+    bool Changed();
+    void Seen();
 
 private:
+    // The kept page goes on show as the model would have shown it at once.
+    void ShowKeptPage();
+
     Text title_;
     std::vector<Text> lines_;
     bool changed_ = false;
+    std::optional<CInfoPage> page_; // shown, its lines not read yet
+    bool pageSeen_ = false;         // Seen came after the kept page
 };
