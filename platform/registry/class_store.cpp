@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <sys/stat.h>
+#include <time.h>
 
 // The store's file has one section per key, named by the key's full path; its entries are the
 // key's values, the default value under the empty name. In memory the keys form a tree, so a
@@ -115,6 +116,16 @@ using ClassStore::Snapshot;
 
 Snapshot* openBatch = nullptr; // the snapshot of the batch in progress, if any
 
+// The store as last read outside a batch, with its file's revision then: reads of a file that
+// nothing replaced since use it again. Every write replaces the file, so the revision changes
+// with it; this process's own writes also drop what was read, which no reuse of a file's
+// identity can hide.
+struct ReadStore {
+    std::optional<ClassStore::Revision> revision;
+    Key root;
+};
+ReadStore lastRead;
+
 Snapshot ReadSnapshot() {
     CSettingsLock lock(StorePath());
     std::string contents = ReadSettingsFile(StorePath());
@@ -127,6 +138,7 @@ bool WriteSnapshot(Snapshot& snapshot) {
     if (contents == snapshot.contents) {
         return true;
     }
+    lastRead.revision.reset();
     if (!ReplaceSettingsFile(StorePath(), contents)) {
         return false;
     }
@@ -145,8 +157,16 @@ bool Update(Change change) {
 }
 
 // Reads need no lock: a replaced file is renamed into place whole.
-Key LoadStore() {
-    return openBatch ? openBatch->root : ParseStore(ReadSettingsFile(StorePath()));
+const Key& LoadStore() {
+    if (openBatch) {
+        return openBatch->root;
+    }
+    std::optional<ClassStore::Revision> revision = ClassStore::CurrentRevision();
+    if (!revision || revision != lastRead.revision) {
+        lastRead.root = ParseStore(ReadSettingsFile(StorePath()));
+        lastRead.revision = std::move(revision);
+    }
+    return lastRead.root;
 }
 
 } // namespace
@@ -189,14 +209,14 @@ bool CreateKey(TextView keyPath) {
 }
 
 std::optional<Text> GetValue(TextView keyPath, TextView valueName) {
-    const Key root = LoadStore();
+    const Key& root = LoadStore();
     const Key* key = FindKey(root, SplitPath(keyPath));
     const IniEntry* entry = key ? FindIniEntry(key->values, valueName) : nullptr;
     return entry ? std::optional<Text>(entry->value) : std::nullopt;
 }
 
 bool KeyExists(TextView keyPath) {
-    const Key root = LoadStore();
+    const Key& root = LoadStore();
     return FindKey(root, SplitPath(keyPath)) != nullptr;
 }
 
@@ -216,7 +236,7 @@ bool DeleteKey(TextView keyPath) {
 }
 
 std::vector<Text> SubKeys(TextView keyPath) {
-    const Key root = LoadStore();
+    const Key& root = LoadStore();
     const Key* key = FindKey(root, SplitPath(keyPath));
     std::vector<Text> names;
     if (key) {
@@ -230,14 +250,19 @@ std::vector<Text> SubKeys(TextView keyPath) {
 std::optional<Revision> CurrentRevision() {
     std::string path = StorePath().string();
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
+    timespec now{};
+    if (stat(path.c_str(), &status) != 0 || clock_gettime(CLOCK_REALTIME, &now) != 0) {
         return std::nullopt;
     }
     constexpr int64_t kNsPerSecond = 1000000000;
+    const int64_t modified =
+        static_cast<int64_t>(status.st_mtim.tv_sec) * kNsPerSecond + status.st_mtim.tv_nsec;
+    if (static_cast<int64_t>(now.tv_sec) * kNsPerSecond + now.tv_nsec - modified < kSettlingNs) {
+        return std::nullopt;
+    }
     return Revision{std::move(path), static_cast<uint64_t>(status.st_dev),
                     static_cast<uint64_t>(status.st_ino), static_cast<int64_t>(status.st_size),
-                    static_cast<int64_t>(status.st_mtim.tv_sec) * kNsPerSecond +
-                        status.st_mtim.tv_nsec};
+                    modified};
 }
 
 } // namespace ClassStore

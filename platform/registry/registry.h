@@ -57,7 +57,10 @@ bool DeleteKey(TextView keyPath); // the key and everything below it; true if it
 std::vector<Text> SubKeys(TextView keyPath);
 
 // The store's file as it stands. Every write renames a new file into place, so two equal
-// revisions mean that nothing changed the store in between; a store with no file has none.
+// revisions mean that nothing changed the store in between. A store with no file has none, and
+// so has a file changed within the last kSettlingNs: file times advance in clock ticks, and a
+// write in the same tick could leave a file rewritten in place looking the same.
+inline constexpr int64_t kSettlingNs = 20'000'000;
 struct Revision {
     std::string path;
     uint64_t device = 0;
