@@ -1,9 +1,11 @@
 // The execution cycle of the model with fake surroundings: a typed line and ENTER, through the
-// wrapper, the real script engine, the answer setter, the shown text and the information lines.
+// wrapper, the real script engine, the answer setter, the shown text and the information page,
+// read at once as the window does or kept unread as the terminal does.
 // Each iteration is one command, taken in turn from a mix like the terminal benchmark's. Beside
 // the whole cycle, its parts on their own: the information lines of an answer, and one engine
 // start as every 101st command pays it.
 
+#include "console/terminal_info_area.h"
 #include "display/info_lines.h"
 #include "engine/calc_eng.h"
 #include "engine/tests/fakes.h"
@@ -43,7 +45,9 @@ private:
     std::filesystem::path folder_;
 };
 
-// A model started as the front ends start it, M1 holding 7.
+// A model started as the front ends start it, M1 holding 7. The window's information area reads
+// every page at once; the terminal's keeps pages unread until they are printed.
+template <class Area>
 class BenchModel {
 public:
     BenchModel() {
@@ -61,14 +65,15 @@ public:
     }
 
     CScratchConfig config;
-    FakeInfoArea area;
+    Area area;
     FakeTimer timer;
     FakeDialogs dialogs;
     CCalcEng model;
 };
 
+template <class Area>
 void BM_ExecuteCycle(benchmark::State& state) {
-    BenchModel bench;
+    BenchModel<Area> bench;
     std::size_t next = 0;
     for (auto _ : state) {
         bench.Enter(kCommands[next]);
@@ -77,11 +82,12 @@ void BM_ExecuteCycle(benchmark::State& state) {
     benchmark::DoNotOptimize(bench.model.AnswerAt(1).value);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ExecuteCycle);
+BENCHMARK(BM_ExecuteCycle<FakeInfoArea>);
+BENCHMARK(BM_ExecuteCycle<CTerminalInfoArea>);
 
 // A fresh engine on the composed program: what the recycling after 100 runs costs.
 void BM_EngineStart(benchmark::State& state) {
-    BenchModel bench;
+    BenchModel<FakeInfoArea> bench;
     CScriptSite& site = bench.model.ScriptSite();
     for (auto _ : state) {
         site.CloseEngine();

@@ -48,7 +48,9 @@ bool CCalcEng::Execute(bool advance, bool append, bool show) {
 
     const int32_t before = dataSet_.GetSize();
     const TextView prefix = append ? kAppendPrefix : kAnswerPrefix;
-    Text wrapped = Text(prefix) + command;
+    Text wrapped;
+    wrapped.reserve(prefix.size() + command.size() + kAppendSuffix.size());
+    wrapped.append(prefix).append(command);
     if (append) {
         wrapped += kAppendSuffix;
     }
