@@ -6,7 +6,6 @@
 
 #include <dlfcn.h>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -30,13 +29,17 @@ std::span<const TextView> ScriptLibraryNames() {
     return kLibraries;
 }
 
+// Where the script object's library was loaded from stays so while the process runs.
 std::filesystem::path InstalledLibraryFolder() {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&GetUnkScriptObj), &info) == 0 ||
-        info.dli_fname == nullptr) {
-        return {};
-    }
-    return std::filesystem::absolute(info.dli_fname).parent_path();
+    static const std::filesystem::path folder = [] {
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<void*>(&GetUnkScriptObj), &info) == 0 ||
+            info.dli_fname == nullptr) {
+            return std::filesystem::path();
+        }
+        return std::filesystem::absolute(info.dli_fname).parent_path();
+    }();
+    return folder;
 }
 
 std::filesystem::path InstalledLibraryPath(TextView devicePath) {
@@ -56,51 +59,29 @@ std::filesystem::path InstalledLibraryPath(TextView devicePath) {
     return folder / ("lib" + TextToUtf8(name) + ".so");
 }
 
-namespace {
-
-// A library file as it stands: a rebuilt library may register differently.
-struct InstalledLibrary {
-    std::filesystem::path path;
-    std::filesystem::file_time_type written;
-    bool operator==(const InstalledLibrary&) const = default;
-};
-
-// What the last registration was made from.
-struct Registration {
-    std::vector<InstalledLibrary> libraries;
-    std::optional<ClassStore::Revision> store; // as the registration left it
-};
-
-std::vector<InstalledLibrary> InstalledLibraries() {
-    std::vector<InstalledLibrary> installed;
-    for (const TextView library : kLibraries) {
-        std::filesystem::path path = InstalledLibraryPath(library);
-        std::error_code missing;
-        const auto written = path.empty() ? std::filesystem::file_time_type()
-                                          : std::filesystem::last_write_time(path, missing);
-        if (!path.empty() && !missing) {
-            installed.push_back({std::move(path), written});
-        }
-    }
-    return installed;
-}
-
-} // namespace
-
-// Registering is idempotent and writes nothing when the store holds the registration already:
-// while the store and the installed libraries are as the last registration left them, another
-// one would change nothing, and each engine start would pay for reading the store and loading
-// every library only to find that out.
+// Registering is idempotent and writes nothing when the store holds the registration already.
+// While the store and the folder of the libraries are as the last registration left them,
+// another one would change nothing, and each engine start would pay for reading the store and
+// loading every library only to find that out. A library installed or replaced in the folder
+// changes the folder; one rewritten in place would still run its loaded code in this process.
 void RegisterScriptLibraries() {
+    struct Registration {
+        std::optional<FileRevision> folder; // as the libraries were looked for
+        std::optional<FileRevision> store;  // as the registration left it
+    };
     static Registration last;
-    Registration now{InstalledLibraries(), std::nullopt};
-    if (last.store && last.store == ClassStore::CurrentRevision() &&
-        last.libraries == now.libraries) {
+    const std::filesystem::path folder = InstalledLibraryFolder();
+    std::optional<FileRevision> folderNow = SettledFileRevision(folder);
+    if (last.store && last.folder && last.folder == folderNow &&
+        last.store == ClassStore::CurrentRevision()) {
         return;
     }
-    for (const InstalledLibrary& library : now.libraries) {
-        CallDllRegisterServer(TextFromUtf8(library.path.string()));
+    for (const TextView library : kLibraries) {
+        const std::filesystem::path path = InstalledLibraryPath(library);
+        std::error_code ignored;
+        if (!path.empty() && std::filesystem::exists(path, ignored)) {
+            CallDllRegisterServer(TextFromUtf8(path.string()));
+        }
     }
-    now.store = ClassStore::CurrentRevision();
-    last = std::move(now);
+    last = {std::move(folderNow), ClassStore::CurrentRevision()};
 }

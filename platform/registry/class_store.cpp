@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <memory>
 #include <span>
-#include <sys/stat.h>
-#include <time.h>
 
 // The store's file has one section per key, named by the key's full path; its entries are the
 // key's values, the default value under the empty name. In memory the keys form a tree, so a
@@ -121,7 +119,7 @@ Snapshot* openBatch = nullptr; // the snapshot of the batch in progress, if any
 // with it; this process's own writes also drop what was read, which no reuse of a file's
 // identity can hide.
 struct ReadStore {
-    std::optional<ClassStore::Revision> revision;
+    std::optional<FileRevision> revision;
     Key root;
 };
 ReadStore lastRead;
@@ -161,7 +159,7 @@ const Key& LoadStore() {
     if (openBatch) {
         return openBatch->root;
     }
-    std::optional<ClassStore::Revision> revision = ClassStore::CurrentRevision();
+    std::optional<FileRevision> revision = ClassStore::CurrentRevision();
     if (!revision || revision != lastRead.revision) {
         lastRead.root = ParseStore(ReadSettingsFile(StorePath()));
         lastRead.revision = std::move(revision);
@@ -247,22 +245,8 @@ std::vector<Text> SubKeys(TextView keyPath) {
     return names;
 }
 
-std::optional<Revision> CurrentRevision() {
-    std::string path = StorePath().string();
-    struct stat status {};
-    timespec now{};
-    if (stat(path.c_str(), &status) != 0 || clock_gettime(CLOCK_REALTIME, &now) != 0) {
-        return std::nullopt;
-    }
-    constexpr int64_t kNsPerSecond = 1000000000;
-    const int64_t modified =
-        static_cast<int64_t>(status.st_mtim.tv_sec) * kNsPerSecond + status.st_mtim.tv_nsec;
-    if (static_cast<int64_t>(now.tv_sec) * kNsPerSecond + now.tv_nsec - modified < kSettlingNs) {
-        return std::nullopt;
-    }
-    return Revision{std::move(path), static_cast<uint64_t>(status.st_dev),
-                    static_cast<uint64_t>(status.st_ino), static_cast<int64_t>(status.st_size),
-                    modified};
+std::optional<FileRevision> CurrentRevision() {
+    return SettledFileRevision(StorePath());
 }
 
 } // namespace ClassStore

@@ -188,18 +188,36 @@ TEST_F(ClassStoreTest, TheRevisionChangesWithEveryWriteAndOnlyThen) {
     EXPECT_EQ(ClassStore::CurrentRevision(), std::nullopt) << "no file yet";
     registerInBatch();
     EXPECT_EQ(ClassStore::CurrentRevision(), std::nullopt) << "just written";
-    const std::optional<ClassStore::Revision> first = settled();
+    const std::optional<FileRevision> first = settled();
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->path, store.string());
     registerInBatch();
     EXPECT_EQ(ClassStore::CurrentRevision(), first) << "nothing written, nothing changed";
     ClassStore::SetValue(kClassKey, u"", u"changed");
-    const std::optional<ClassStore::Revision> second = settled();
+    const std::optional<FileRevision> second = settled();
     EXPECT_NE(second, first);
     ClassStore::DeleteKey(kClassKey);
     EXPECT_NE(settled(), second);
     std::filesystem::remove(store);
     EXPECT_EQ(ClassStore::CurrentRevision(), std::nullopt);
+}
+
+TEST_F(ClassStoreTest, AFoldersRevisionChangesWithItsEntries) {
+    const std::filesystem::path sub = folder() / "sub";
+    std::filesystem::create_directory(sub);
+    const auto settled = [&sub] {
+        std::filesystem::last_write_time(sub, std::filesystem::last_write_time(sub) -
+                                                  std::chrono::seconds(1));
+        return SettledFileRevision(sub);
+    };
+    EXPECT_EQ(SettledFileRevision(sub), std::nullopt) << "just made";
+    const std::optional<FileRevision> empty = settled();
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(SettledFileRevision(sub), empty);
+    WriteFile(sub / "libx.so", "x");
+    EXPECT_EQ(SettledFileRevision(sub), std::nullopt) << "an entry just added";
+    EXPECT_NE(settled(), empty);
+    EXPECT_EQ(SettledFileRevision(folder() / "missing"), std::nullopt);
 }
 
 TEST_F(ClassStoreTest, ReadsSeeTheFileAsItStandsNow) {
