@@ -126,7 +126,7 @@ LineResult CConsoleRunner::Pick(std::string_view argument) {
     if (argument.empty()) {
         return Cancel(argument);
     }
-    const CTerminalInfoArea& area = session_.InfoArea();
+    CTerminalInfoArea& area = session_.InfoArea();
     if (!area.IsPicking()) {
         return Mistake("No list on show to pick from (keys such as Mem and Trig offer one)");
     }

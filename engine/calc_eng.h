@@ -12,6 +12,7 @@
 #include "engine/dialogs.h"
 #include "engine/func_category.h"
 #include "engine/info_area.h"
+#include "engine/info_page.h"
 #include "engine/keypad.h"
 #include "engine/options_setting.h"
 #include "engine/timer_service.h"
@@ -107,12 +108,15 @@ public:
     const std::vector<Text>& PickResultLines() const { return pickResultLines_; }
 
     // Information pages: what was shown while the current command was prepared, newest first.
-    void PushInfoPage(std::span<const Text> lines);
+    void PushInfoPage(CInfoPage page);
+    void PushInfoPage(std::span<const Text> lines) {
+        PushInfoPage(CInfoPage(std::vector<Text>(lines.begin(), lines.end())));
+    }
     // Toward newer pages with -1, older with +1, held within the pages there are.
     void StepInfoPage(int delta);
     void ClearInfoPages();
     std::size_t InfoPageCount() const { return infoPages_.size(); }
-    const std::vector<Text>& InfoPage(std::size_t page) const { return infoPages_[page]; }
+    const std::vector<Text>& InfoPage(std::size_t page) const { return infoPages_[page].Lines(); }
     int CurrentInfoPage() const { return currentPage_; }
 
     // Running the command line. ENTER and DataIn repeat a line whose answer the box still shows,
@@ -158,7 +162,6 @@ public:
 
 private:
     int SlotOf(int r) const { return ((head_ - r) % kAnswerSlots + kAnswerSlots) % kAnswerSlots; }
-    void ShowTitleAndLines(TextView title, std::span<const Text> lines);
     void RunCommandLine(bool append);
 
     CInfoArea* infoArea_ = nullptr;  // set by Initialise
@@ -172,15 +175,15 @@ private:
     std::array<CCommandAns, kSavedCommands> savedCommands_;
     std::array<CCommandAns, kMemories> memories_;
     COptionsSetting options_;
-    int head_ = 0;                            // slot of the current record in the answers ring
-    int32_t repeatCount_ = 0;                 // RCnt
-    CEvalError errors_;                       // what every run reports into
-    CDataArray dataSet_;                      // the data set, growing 100 values at a time
-    std::vector<Text> pickResultLines_;       // the lines of the list on offer
-    std::vector<Text> messageLines_;          // set by InfoMsg during a run
-    Text programCode_;                        // the user's procedures
-    std::deque<std::vector<Text>> infoPages_; // newest first, at most kMaxInfoPages
-    int currentPage_ = 0;                     // index of the page on show
+    int head_ = 0;                      // slot of the current record in the answers ring
+    int32_t repeatCount_ = 0;           // RCnt
+    CEvalError errors_;                 // what every run reports into
+    CDataArray dataSet_;                // the data set, growing 100 values at a time
+    std::vector<Text> pickResultLines_; // the lines of the list on offer
+    std::vector<Text> messageLines_;    // set by InfoMsg during a run
+    Text programCode_;                  // the user's procedures
+    std::deque<CInfoPage> infoPages_;   // newest first, at most kMaxInfoPages
+    int currentPage_ = 0;               // index of the page on show
 
     std::array<CFuncCategory, kCategoryCount> categories_; // filled by Initialise
     CKeypad keypad_; // the keys; after the categories, which its sources point at

@@ -3,9 +3,7 @@
 // record, and the answer then moves into the answers ring, the command box and the information
 // area.
 
-#include "display/info_lines.h"
 #include "engine/calc_eng.h"
-#include "platform/text/format.h"
 
 namespace {
 
@@ -13,17 +11,6 @@ namespace {
 constexpr TextView kAnswerPrefix = u"VXH8AJCPG4RZDCZ5TB7RUE = ";
 constexpr TextView kAppendPrefix = u"V7HNSXESGH0BV9T2QUAXPJ = Array(";
 constexpr TextView kAppendSuffix = u")";
-
-// The first information line with the repeat count and, when the run appended values, the
-// position of the first of them (1-based; 0 when nothing was appended).
-Text LabelledLine(const Text& line, int32_t firstAppended, int32_t repeatCount) {
-    const bool repeated = repeatCount > 1;
-    if (firstAppended > 0) {
-        return repeated ? FormatText(u"D%d R%d: %s", firstAppended, repeatCount, line)
-                        : FormatText(u"D%d: %s", firstAppended, line);
-    }
-    return repeated ? FormatText(u"R%d: %s", repeatCount, line) : line;
-}
 
 } // namespace
 
@@ -61,7 +48,9 @@ bool CCalcEng::Execute(bool advance, bool append, bool show) {
 
     const int32_t before = dataSet_.GetSize();
     const TextView prefix = append ? kAppendPrefix : kAnswerPrefix;
-    Text wrapped = Text(prefix) + command;
+    Text wrapped;
+    wrapped.reserve(prefix.size() + command.size() + kAppendSuffix.size());
+    wrapped.append(prefix).append(command);
     if (append) {
         wrapped += kAppendSuffix;
     }
@@ -107,13 +96,11 @@ bool CCalcEng::Execute(bool advance, bool append, bool show) {
         }
     }
 
-    std::vector<Text> lines = messageLines_.empty()
-                                  ? BuildInfoLines(current.kind, current.value, options_.Display())
-                                  : messageLines_;
-    if (!lines.empty()) {
-        lines.front() = LabelledLine(lines.front(), after > before ? before + 1 : 0, repeatCount_);
-    }
-    PushInfoPage(lines);
+    // The answer's own lines are built only when somebody reads them.
+    const InfoLabel label{after > before ? before + 1 : 0, repeatCount_};
+    PushInfoPage(messageLines_.empty()
+                     ? CInfoPage(InfoAnswer{current.kind, current.value, options_.Display()}, label)
+                     : CInfoPage(messageLines_, label));
     return true;
 }
 

@@ -7,6 +7,13 @@
 
 #include <span>
 
+class CInfoPage;
+
+// Lines show with their first line as the title; without one they show nothing.
+inline bool HasTitleLine(std::span<const Text> lines) {
+    return !lines.empty() && !lines.front().empty();
+}
+
 class CInfoArea {
 public:
     virtual ~CInfoArea() = default;
@@ -20,4 +27,10 @@ public:
     virtual void Redraw() = 0;
     // Hands the keyboard focus back to the command box.
     virtual void FocusCommandBox() = 0;
+
+    // The title above the lines, redrawn, the focus back in the command box.
+    virtual void Show(TextView title, std::span<const Text> lines);
+    // The page's lines, as far as they have a title line. An area that is not looked at may keep
+    // the page and read its lines only when they are wanted.
+    virtual void ShowPage(const CInfoPage& page);
 };

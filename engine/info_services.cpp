@@ -3,6 +3,7 @@
 #include "engine/calc_eng.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -10,29 +11,22 @@ constexpr TextView kCloseHelpLine = u">> Tap here to close <<";
 
 } // namespace
 
-void CCalcEng::ShowTitleAndLines(TextView title, std::span<const Text> lines) {
-    infoArea_->SetTitle(title);
-    infoArea_->SetLines(lines);
-    infoArea_->Redraw();
-    infoArea_->FocusCommandBox();
-}
-
 void CCalcEng::ShowMessage(TextView text) {
     if (!text.empty()) {
-        ShowTitleAndLines(text, {});
+        infoArea_->Show(text, {});
     }
 }
 
 void CCalcEng::ClearInfo() {
-    ShowTitleAndLines(u"", {});
+    infoArea_->Show(u"", {});
 }
 
 void CCalcEng::ShowLines(std::span<const Text> lines, bool asList) {
-    if (lines.empty() || lines.front().empty()) {
+    if (!HasTitleLine(lines)) {
         return;
     }
     if (!asList) {
-        ShowTitleAndLines(lines.front(), lines.subspan(1));
+        infoArea_->Show(lines.front(), lines.subspan(1));
     } else if (lines.size() == 1) {
         infoArea_->ShowPickList(lines.front(), {});
     } else {
@@ -50,12 +44,12 @@ void CCalcEng::ShowHelp(std::span<const Text> lines, TextView title) {
     ShowPickList(pickResultLines_, title);
 }
 
-void CCalcEng::PushInfoPage(std::span<const Text> lines) {
-    infoPages_.emplace_front(lines.begin(), lines.end());
+void CCalcEng::PushInfoPage(CInfoPage page) {
+    infoPages_.push_front(std::move(page));
     if (infoPages_.size() > kMaxInfoPages) {
         infoPages_.pop_back();
     }
-    ShowLines(infoPages_.front(), false);
+    infoArea_->ShowPage(infoPages_.front());
     currentPage_ = 0;
 }
 
@@ -65,7 +59,7 @@ void CCalcEng::StepInfoPage(int delta) {
     }
     const int last = static_cast<int>(infoPages_.size()) - 1;
     currentPage_ = std::clamp(currentPage_ + delta, 0, last);
-    ShowLines(infoPages_[static_cast<std::size_t>(currentPage_)], false);
+    infoArea_->ShowPage(infoPages_[static_cast<std::size_t>(currentPage_)]);
 }
 
 void CCalcEng::ClearInfoPages() {

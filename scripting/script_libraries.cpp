@@ -2,8 +2,10 @@
 
 #include "olvane/olvane_ids.h"
 #include "platform/com/activation.h"
+#include "platform/registry/registry.h"
 
 #include <dlfcn.h>
+#include <optional>
 
 namespace {
 
@@ -27,13 +29,17 @@ std::span<const TextView> ScriptLibraryNames() {
     return kLibraries;
 }
 
+// Where the script object's library was loaded from stays so while the process runs.
 std::filesystem::path InstalledLibraryFolder() {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&GetUnkScriptObj), &info) == 0 ||
-        info.dli_fname == nullptr) {
-        return {};
-    }
-    return std::filesystem::absolute(info.dli_fname).parent_path();
+    static const std::filesystem::path folder = [] {
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<void*>(&GetUnkScriptObj), &info) == 0 ||
+            info.dli_fname == nullptr) {
+            return std::filesystem::path();
+        }
+        return std::filesystem::absolute(info.dli_fname).parent_path();
+    }();
+    return folder;
 }
 
 std::filesystem::path InstalledLibraryPath(TextView devicePath) {
@@ -53,7 +59,23 @@ std::filesystem::path InstalledLibraryPath(TextView devicePath) {
     return folder / ("lib" + TextToUtf8(name) + ".so");
 }
 
+// Registering is idempotent and writes nothing when the store holds the registration already.
+// While the store and the folder of the libraries are as the last registration left them,
+// another one would change nothing, and each engine start would pay for reading the store and
+// loading every library only to find that out. A library installed or replaced in the folder
+// changes the folder; one rewritten in place would still run its loaded code in this process.
 void RegisterScriptLibraries() {
+    struct Registration {
+        std::optional<FileRevision> folder; // as the libraries were looked for
+        std::optional<FileRevision> store;  // as the registration left it
+    };
+    static Registration last;
+    const std::filesystem::path folder = InstalledLibraryFolder();
+    std::optional<FileRevision> folderNow = SettledFileRevision(folder);
+    if (last.store && last.folder && last.folder == folderNow &&
+        last.store == ClassStore::CurrentRevision()) {
+        return;
+    }
     for (const TextView library : kLibraries) {
         const std::filesystem::path path = InstalledLibraryPath(library);
         std::error_code ignored;
@@ -61,4 +83,5 @@ void RegisterScriptLibraries() {
             CallDllRegisterServer(TextFromUtf8(path.string()));
         }
     }
+    last = {std::move(folderNow), ClassStore::CurrentRevision()};
 }

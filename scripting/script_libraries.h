@@ -16,5 +16,7 @@ std::filesystem::path InstalledLibraryFolder();
 std::filesystem::path InstalledLibraryPath(TextView devicePath);
 
 // Each library that exists here registers itself; results are ignored, so one that cannot load
-// or lacks its registration export is skipped.
+// or lacks its registration export is skipped. While neither the class store nor the folder of
+// the libraries has changed since the last registration, the store holds it still and nothing
+// is done.
 void RegisterScriptLibraries();

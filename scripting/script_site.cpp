@@ -66,18 +66,17 @@ bool CScriptSite::Parse(TextView command, CEvalError& errors, bool showSourceLin
     showSourceLine_ = showSourceLine;
     command_ = command;
     detail_.clear();
-    Text text;
+    Text composed; // a new engine's text; a live engine parses the command alone
     if (!live_) {
         RegisterScriptLibraries();
         if (!StartEngine()) {
             host_.ShowMessageBox(Text(kStartFailure) + detail_);
             return false;
         }
-        text = segments_.Compose(command_);
+        composed = segments_.Compose(command_);
         live_ = true;
-    } else {
-        text = command_;
     }
+    const Text& text = composed.empty() ? command_ : composed;
     CExceptionInfo exception;
     const HRESULT parsed = parser_->ParseScriptText(text.c_str(), nullptr, nullptr, nullptr, 0, 0,
                                                     SCRIPTTEXT_ISVISIBLE, nullptr, exception.Put());

@@ -114,6 +114,16 @@ using ClassStore::Snapshot;
 
 Snapshot* openBatch = nullptr; // the snapshot of the batch in progress, if any
 
+// The store as last read outside a batch, with its file's revision then: reads of a file that
+// nothing replaced since use it again. Every write replaces the file, so the revision changes
+// with it; this process's own writes also drop what was read, which no reuse of a file's
+// identity can hide.
+struct ReadStore {
+    std::optional<FileRevision> revision;
+    Key root;
+};
+ReadStore lastRead;
+
 Snapshot ReadSnapshot() {
     CSettingsLock lock(StorePath());
     std::string contents = ReadSettingsFile(StorePath());
@@ -126,6 +136,7 @@ bool WriteSnapshot(Snapshot& snapshot) {
     if (contents == snapshot.contents) {
         return true;
     }
+    lastRead.revision.reset();
     if (!ReplaceSettingsFile(StorePath(), contents)) {
         return false;
     }
@@ -144,8 +155,16 @@ bool Update(Change change) {
 }
 
 // Reads need no lock: a replaced file is renamed into place whole.
-Key LoadStore() {
-    return openBatch ? openBatch->root : ParseStore(ReadSettingsFile(StorePath()));
+const Key& LoadStore() {
+    if (openBatch) {
+        return openBatch->root;
+    }
+    std::optional<FileRevision> revision = ClassStore::CurrentRevision();
+    if (!revision || revision != lastRead.revision) {
+        lastRead.root = ParseStore(ReadSettingsFile(StorePath()));
+        lastRead.revision = std::move(revision);
+    }
+    return lastRead.root;
 }
 
 } // namespace
@@ -188,14 +207,14 @@ bool CreateKey(TextView keyPath) {
 }
 
 std::optional<Text> GetValue(TextView keyPath, TextView valueName) {
-    const Key root = LoadStore();
+    const Key& root = LoadStore();
     const Key* key = FindKey(root, SplitPath(keyPath));
     const IniEntry* entry = key ? FindIniEntry(key->values, valueName) : nullptr;
     return entry ? std::optional<Text>(entry->value) : std::nullopt;
 }
 
 bool KeyExists(TextView keyPath) {
-    const Key root = LoadStore();
+    const Key& root = LoadStore();
     return FindKey(root, SplitPath(keyPath)) != nullptr;
 }
 
@@ -215,7 +234,7 @@ bool DeleteKey(TextView keyPath) {
 }
 
 std::vector<Text> SubKeys(TextView keyPath) {
-    const Key root = LoadStore();
+    const Key& root = LoadStore();
     const Key* key = FindKey(root, SplitPath(keyPath));
     std::vector<Text> names;
     if (key) {
@@ -224,6 +243,10 @@ std::vector<Text> SubKeys(TextView keyPath) {
         }
     }
     return names;
+}
+
+std::optional<FileRevision> CurrentRevision() {
+    return SettledFileRevision(StorePath());
 }
 
 } // namespace ClassStore

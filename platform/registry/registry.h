@@ -4,8 +4,11 @@
 
 #include "platform/text/text.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // An application's profile: $XDG_CONFIG_HOME/<company>/<application>.conf, sections of
@@ -24,6 +27,21 @@ private:
     Text company_;
     Text application_;
 };
+
+// A file or folder as it stands. Two equal revisions mean that nothing replaced, rewrote,
+// removed or (for a folder) added or removed an entry in between. Nothing for a path that does
+// not exist, nor for one changed within the last kSettlingNs: file times advance in clock
+// ticks, and a change in the same tick could leave the path looking the same.
+inline constexpr int64_t kSettlingNs = 20'000'000;
+struct FileRevision {
+    std::string path;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0; // since the epoch
+    bool operator==(const FileRevision&) const = default;
+};
+std::optional<FileRevision> SettledFileRevision(const std::filesystem::path& path);
 
 // The class-registration store (stands for HKEY_CLASSES_ROOT): a tree of keys named by paths
 // with "\\" separators, each with a default value (empty name) and named values.
@@ -53,4 +71,7 @@ std::optional<Text> GetValue(TextView keyPath, TextView valueName);
 bool KeyExists(TextView keyPath);
 bool DeleteKey(TextView keyPath); // the key and everything below it; true if it is gone
 std::vector<Text> SubKeys(TextView keyPath);
+
+// The store's file as it stands (see FileRevision): every write renames a new file into place.
+std::optional<FileRevision> CurrentRevision();
 } // namespace ClassStore

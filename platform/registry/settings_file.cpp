@@ -1,5 +1,7 @@
 #include "platform/registry/settings_file.h"
 
+#include "platform/registry/registry.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -7,6 +9,8 @@
 #include <pwd.h>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -138,4 +142,21 @@ CSettingsLock::~CSettingsLock() {
     if (fd_ >= 0) {
         close(fd_); // closing releases the lock
     }
+}
+
+std::optional<FileRevision> SettledFileRevision(const fs::path& path) {
+    struct stat status {};
+    timespec now{};
+    if (stat(path.c_str(), &status) != 0 || clock_gettime(CLOCK_REALTIME, &now) != 0) {
+        return std::nullopt;
+    }
+    constexpr int64_t kNsPerSecond = 1000000000;
+    const int64_t modified =
+        static_cast<int64_t>(status.st_mtim.tv_sec) * kNsPerSecond + status.st_mtim.tv_nsec;
+    if (static_cast<int64_t>(now.tv_sec) * kNsPerSecond + now.tv_nsec - modified < kSettlingNs) {
+        return std::nullopt;
+    }
+    return FileRevision{path.string(), static_cast<uint64_t>(status.st_dev),
+                        static_cast<uint64_t>(status.st_ino), static_cast<int64_t>(status.st_size),
+                        modified};
 }

@@ -65,4 +65,26 @@ TEST(ScriptLibrariesTest, RegistrationWritesTheEngineAndTheScriptObjectIntoTheSt
     EXPECT_TRUE(engine);
 }
 
+TEST(ScriptLibrariesTest, AStoreChangedSinceTheLastRegistrationIsRegisteredAgain) {
+    const auto engineServer = [] {
+        return ClassStore::GetValue(u"CLSID\\" + GuidToText(CLSID_VBScript) + u"\\InprocServer32",
+                                    u"");
+    };
+    const Text expected = TextFromUtf8(kVbScript.string());
+    {
+        const CTemporaryConfig config;
+        RegisterScriptLibraries();
+        ASSERT_EQ(engineServer(), expected);
+        RegisterScriptLibraries();
+        EXPECT_EQ(engineServer(), expected) << "registering again keeps the registration";
+        ClassStore::DeleteKey(u"CLSID\\" + GuidToText(CLSID_VBScript));
+        ASSERT_EQ(engineServer(), std::nullopt);
+        RegisterScriptLibraries();
+        EXPECT_EQ(engineServer(), expected) << "a registration removed since is made again";
+    }
+    const CTemporaryConfig other;
+    RegisterScriptLibraries();
+    EXPECT_EQ(engineServer(), expected) << "another store gets its own registration";
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/registry/tests/temp_config_home.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -170,6 +171,72 @@ TEST_F(ClassStoreTest, ABatchWritesOnceAndOnlyWhenSomethingChanged) {
     EXPECT_EQ(StoreInode(folder()), written); // an unchanged value alone: no write either
     ClassStore::SetValue(kClassKey, u"", u"changed");
     EXPECT_NE(StoreInode(folder()), written);
+}
+
+TEST_F(ClassStoreTest, TheRevisionChangesWithEveryWriteAndOnlyThen) {
+    const std::filesystem::path store = folder() / "comreg" / "classes.conf";
+    // The file as if written a while ago, beyond the time in which a revision may not tell.
+    const auto settled = [&store] {
+        std::filesystem::last_write_time(store, std::filesystem::last_write_time(store) -
+                                                    std::chrono::seconds(1));
+        return ClassStore::CurrentRevision();
+    };
+    const auto registerInBatch = [] {
+        ClassStore::CBatch batch;
+        RegisterSample();
+    };
+    EXPECT_EQ(ClassStore::CurrentRevision(), std::nullopt) << "no file yet";
+    registerInBatch();
+    EXPECT_EQ(ClassStore::CurrentRevision(), std::nullopt) << "just written";
+    const std::optional<FileRevision> first = settled();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->path, store.string());
+    registerInBatch();
+    EXPECT_EQ(ClassStore::CurrentRevision(), first) << "nothing written, nothing changed";
+    ClassStore::SetValue(kClassKey, u"", u"changed");
+    const std::optional<FileRevision> second = settled();
+    EXPECT_NE(second, first);
+    ClassStore::DeleteKey(kClassKey);
+    EXPECT_NE(settled(), second);
+    std::filesystem::remove(store);
+    EXPECT_EQ(ClassStore::CurrentRevision(), std::nullopt);
+}
+
+TEST_F(ClassStoreTest, AFoldersRevisionChangesWithItsEntries) {
+    const std::filesystem::path sub = folder() / "sub";
+    std::filesystem::create_directory(sub);
+    const auto settled = [&sub] {
+        std::filesystem::last_write_time(sub, std::filesystem::last_write_time(sub) -
+                                                  std::chrono::seconds(1));
+        return SettledFileRevision(sub);
+    };
+    EXPECT_EQ(SettledFileRevision(sub), std::nullopt) << "just made";
+    const std::optional<FileRevision> empty = settled();
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(SettledFileRevision(sub), empty);
+    WriteFile(sub / "libx.so", "x");
+    EXPECT_EQ(SettledFileRevision(sub), std::nullopt) << "an entry just added";
+    EXPECT_NE(settled(), empty);
+    EXPECT_EQ(SettledFileRevision(folder() / "missing"), std::nullopt);
+}
+
+TEST_F(ClassStoreTest, ReadsSeeTheFileAsItStandsNow) {
+    const std::filesystem::path store = folder() / "comreg" / "classes.conf";
+    const auto age = [&store] {
+        std::filesystem::last_write_time(store, std::filesystem::last_write_time(store) -
+                                                    std::chrono::seconds(1));
+    };
+    ASSERT_TRUE(ClassStore::SetValue(u"Key", u"v", u"1"));
+    age();
+    EXPECT_EQ(ClassStore::GetValue(u"Key", u"v"), u"1");
+    ASSERT_TRUE(ClassStore::SetValue(u"Key", u"v", u"2")); // this process's write
+    EXPECT_EQ(ClassStore::GetValue(u"Key", u"v"), u"2");
+    age();
+    EXPECT_EQ(ClassStore::GetValue(u"Key", u"v"), u"2");
+    WriteFile(store, "[Key]\nv=3\n"); // another writer's, in place
+    EXPECT_EQ(ClassStore::GetValue(u"Key", u"v"), u"3");
+    std::filesystem::remove(store);
+    EXPECT_EQ(ClassStore::GetValue(u"Key", u"v"), std::nullopt);
 }
 
 TEST_F(ClassStoreTest, NestedBatchesWriteWhenTheOutermostEnds) {
