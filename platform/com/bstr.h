@@ -14,6 +14,11 @@ BSTR SysAllocStringLen(const OLECHAR* text, unsigned length);
 // Replace *target with a new copy; `text` may point into the old string. False leaves *target.
 bool SysReAllocString(BSTR* target, const OLECHAR* text);
 bool SysReAllocStringLen(BSTR* target, const OLECHAR* text, unsigned length);
+// Appends `length` characters (a null `text` appends zeros) to *target, which may be null. The
+// string keeps spare room that later appends fill in place, so building a string by n appends
+// costs time proportional to its length; `text` may point into *target. False (out of memory,
+// or the length would not fit the byte count) leaves *target as it was.
+bool BstrAppend(BSTR* target, const OLECHAR* text, unsigned length);
 void SysFreeString(BSTR text);
 unsigned SysStringLen(const OLECHAR* text);     // characters, not counting the final NUL
 unsigned SysStringByteLen(const OLECHAR* text); // bytes, not counting the final NUL

@@ -1,5 +1,6 @@
 #include "platform/com/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -245,4 +246,11 @@ std::optional<bool> ParseBoolText(TextView text) {
         return false;
     }
     return std::nullopt;
+}
+
+size_t FormatIntegerText(int32_t value, OLECHAR* out) {
+    char digits[kIntegerTextMax];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    std::copy(static_cast<const char*>(digits), end, out);
+    return static_cast<size_t>(end - digits);
 }

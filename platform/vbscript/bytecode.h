@@ -71,6 +71,7 @@ enum class VbsOp : uint8_t {
     Binary,      // b = the runtime library's VbsBinaryOp
     BinaryInt,   // b = operator; the right operand is the Integer a (not on the stack)
     BinaryLocal, // b = operator; the right operand is local slot a (not on the stack)
+    BinaryConst, // b = operator; the right operand is constants[a] (not on the stack)
     LocalInt,    // b = operator: pushes local slot a op the Integer c (as int16_t)
     LocalLocal,  // b = operator: pushes local slot a op local slot c
     // A comparison of local slot a with the Integer c (or local slot c) that decides a jump:

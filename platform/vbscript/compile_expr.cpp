@@ -48,8 +48,8 @@ int WantResult(uint16_t flags) {
 
 } // namespace
 
-// left op right; a right operand that is an Integer constant or a local variable is folded
-// into the operator's instruction.
+// left op right; a right operand that is an Integer, another constant or a local variable is
+// folded into the operator's instruction.
 void VbsCompiler::Operands(const VbsExpr& left, const VbsExpr& right, VbsBinaryOperator op,
                            VbsPos pos) {
     const uint32_t leftStart = Out().Here();
@@ -57,7 +57,8 @@ void VbsCompiler::Operands(const VbsExpr& left, const VbsExpr& right, VbsBinaryO
     const uint32_t start = Out().Here();
     Expr(right);
     if (Failed() || Out().Here() != start + 1 ||
-        (Out().Last().op != VbsOp::PushInt && Out().Last().op != VbsOp::LoadLocal)) {
+        (Out().Last().op != VbsOp::PushInt && Out().Last().op != VbsOp::LoadLocal &&
+         Out().Last().op != VbsOp::PushConst)) {
         EmitBinary(op, pos);
         return;
     }
@@ -66,7 +67,8 @@ void VbsCompiler::Operands(const VbsExpr& left, const VbsExpr& right, VbsBinaryO
     const auto code = std::find_if(kOperatorCodes.begin(), kOperatorCodes.end(),
                                    [op](const OperatorCode& c) { return c.written == op; });
     const auto machine = static_cast<uint8_t>(code->machine);
-    const bool localLeft = start == leftStart + 1 && Out().Last().op == VbsOp::LoadLocal;
+    const bool localLeft = start == leftStart + 1 && Out().Last().op == VbsOp::LoadLocal &&
+                           operand.op != VbsOp::PushConst;
     if (localLeft && operand.a <= 0xFFFF && operand.a >= INT16_MIN) {
         // Both operands come straight from the frame: one instruction for the three.
         const int32_t slot = Out().Last().a;
@@ -76,8 +78,10 @@ void VbsCompiler::Operands(const VbsExpr& left, const VbsExpr& right, VbsBinaryO
         return;
     }
     // The dropped operand's push is undone already: the operator replaces the left operand.
-    Emit(operand.op == VbsOp::PushInt ? VbsOp::BinaryInt : VbsOp::BinaryLocal, pos, 0, operand.a,
-         machine);
+    const VbsOp folded = operand.op == VbsOp::PushInt     ? VbsOp::BinaryInt
+                         : operand.op == VbsOp::PushConst ? VbsOp::BinaryConst
+                                                          : VbsOp::BinaryLocal;
+    Emit(folded, pos, 0, operand.a, machine);
 }
 
 void VbsCompiler::EmitBinary(VbsBinaryOperator op, VbsPos pos) {

@@ -643,10 +643,21 @@ HRESULT VbsVm::Execute(size_t entry) {
             continue;
         }
         case VbsOp::BinaryInt:
-        case VbsOp::BinaryLocal: {
+        case VbsOp::BinaryLocal:
+        case VbsOp::BinaryConst: {
             const VARIANT immediate = VbsInteger(in.a);
-            const VARIANT& right = in.op == VbsOp::BinaryInt ? immediate : *VbsTarget(base + in.a);
+            const VARIANT& right = in.op == VbsOp::BinaryInt     ? immediate
+                                   : in.op == VbsOp::BinaryConst ? f->code->constants[in.a].Get()
+                                                                 : *VbsTarget(base + in.a);
             if (VbsFastBinary(static_cast<VbsBinaryOp>(in.b), sp[-1], right)) {
+                continue;
+            }
+            if (in.b == static_cast<uint8_t>(VbsBinaryOp::Concat) && sp[-1].vt == VT_BSTR) {
+                VBS_SAVE();
+                if (hr = VbsHresult(VbsConcatInPlace(sp[-1], right));
+                    FAILED(hr) || FAILED(hr = ChargeFor(sp[-1]))) {
+                    break;
+                }
                 continue;
             }
             hr = VbsCopyValue(*sp, right);

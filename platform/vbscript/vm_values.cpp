@@ -3,7 +3,6 @@
 
 #include "platform/vbscript/vm_values.h"
 
-#include "platform/com/bstr.h"
 #include "platform/com/convert.h"
 #include "platform/vbscript/context.h"
 #include "platform/vbscript/runtime/coerce.h"
@@ -12,9 +11,9 @@
 #include "platform/vbscript/vm.h"
 #include "platform/vbscript/vm_arrays.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -153,9 +152,13 @@ HRESULT VbsVm::Truth(const VARIANT& value, bool& truth) {
     return VbsHresult(VbsToBool(value, truth));
 }
 
-// sp[-2] op sp[-1] into sp[-2].
+// sp[-2] op sp[-1] into sp[-2]. A string on the stack is a temporary the stack owns, so &
+// extends it in place: a & b & c ... copies the growing text only now and then.
 HRESULT VbsVm::Binary(uint8_t op, VARIANT* sp) {
-    const HRESULT hr = VbsHresult(VbsBinary(static_cast<VbsBinaryOp>(op), sp[-2], sp[-1], sp[-2]));
+    const auto code = static_cast<VbsBinaryOp>(op);
+    const HRESULT hr = VbsHresult(code == VbsBinaryOp::Concat && sp[-2].vt == VT_BSTR
+                                      ? VbsConcatInPlace(sp[-2], sp[-1])
+                                      : VbsBinary(code, sp[-2], sp[-1], sp[-2]));
     if (FAILED(hr)) {
         return hr;
     }
@@ -277,8 +280,8 @@ HRESULT VbsVm::ForEachNext(VbsFrame& f, const VbsInstr& in, bool& again) {
     return Store(*element, value, kStoreRaw);
 }
 
-// variable = variable & value. Two strings make one new string of the joined length (one copy
-// of each part, instead of the copies that loading, joining and storing would make).
+// variable = variable & value. A string variable is extended in place: it owns its string, which
+// keeps spare room, so building a string by appends copies it a logarithmic number of times.
 HRESULT VbsVm::Append(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     HRESULT hr = S_OK;
     VARIANT* variable = Locate(f, static_cast<VbsLocation>(in.b), in.a, (&in)[1].c, hr);
@@ -286,29 +289,18 @@ HRESULT VbsVm::Append(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
         return hr;
     }
     VARIANT& tail = sp[-1];
-    if (variable->vt == VT_BSTR && tail.vt == VT_BSTR) {
-        const unsigned head = SysStringLen(variable->bstrVal);
-        const unsigned more = SysStringLen(tail.bstrVal);
-        if (more > UINT32_MAX / 2 - head) {
-            return VbsHresult(VbsError::OutOfStringSpace);
+    if (variable->vt == VT_BSTR) {
+        if (hr = VbsHresult(VbsConcatInPlace(*variable, tail)); FAILED(hr)) {
+            return hr;
         }
-        BSTR joined = SysAllocStringLen(nullptr, head + more);
-        if (joined == nullptr) {
-            return VbsHresult(VbsError::OutOfStringSpace);
-        }
-        std::copy_n(variable->bstrVal, head, joined);
-        std::copy_n(tail.bstrVal, more, joined + head);
-        SysFreeString(variable->bstrVal);
-        variable->bstrVal = joined;
-        hr = Charge(head + more);
     } else {
         VARIANT joined{};
         if (hr = VbsHresult(VbsConcat(*variable, tail, joined)); FAILED(hr)) {
             return hr;
         }
         Store(*variable, joined, kStoreRaw);
-        hr = ChargeFor(*variable);
     }
+    hr = ChargeFor(*variable);
     --sp;
     VbsRelease(*sp);
     return hr;

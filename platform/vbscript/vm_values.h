@@ -1,6 +1,7 @@
 #pragma once
 // Small value helpers of the machine, inline because the loop uses them on every step.
 
+#include "platform/com/bstr.h"
 #include "platform/com/variant.h"
 #include "platform/vbscript/bytecode.h"
 
@@ -47,6 +48,11 @@ inline void VbsRelease(VARIANT& value) {
         value.vt = VT_EMPTY;
         return;
     }
+    if (value.vt == VT_BSTR) {
+        value.vt = VT_EMPTY;
+        SysFreeString(value.bstrVal);
+        return;
+    }
     VARIANT old = value;
     value = VARIANT{};
     VariantClear(&old);
@@ -61,9 +67,7 @@ inline bool VbsStoreValue(VARIANT& variable, VARIANT& value, uint8_t flags) {
     VARIANT old = variable;
     variable = value;
     value.vt = VT_EMPTY;
-    if (VbsOwnsSomething(old.vt)) {
-        VariantClear(&old);
-    }
+    VbsRelease(old);
     return true;
 }
 
@@ -103,6 +107,17 @@ inline bool VbsCountStep(VARIANT& counter, const VARIANT& limit, const VARIANT& 
 inline HRESULT VbsCopyValue(VARIANT& target, const VARIANT& source) {
     if (VbsIsScalar(source.vt)) {
         target = source;
+        return S_OK;
+    }
+    if (source.vt == VT_BSTR) {
+        const BSTR copy = source.bstrVal != nullptr
+                              ? SysAllocStringLen(source.bstrVal, SysStringLen(source.bstrVal))
+                              : nullptr;
+        if (copy == nullptr && source.bstrVal != nullptr) {
+            return E_OUTOFMEMORY;
+        }
+        target.vt = VT_BSTR;
+        target.bstrVal = copy;
         return S_OK;
     }
     return VariantCopyInd(&target, &source);

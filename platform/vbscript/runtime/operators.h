@@ -46,6 +46,10 @@ VbsRtError VbsIntDivide(const VARIANT& left, const VARIANT& right, VARIANT& resu
 VbsRtError VbsMod(const VARIANT& left, const VARIANT& right, VARIANT& result);
 VbsRtError VbsPower(const VARIANT& left, const VARIANT& right, VARIANT& result);
 VbsRtError VbsConcat(const VARIANT& left, const VARIANT& right, VARIANT& result);
+// left = left & right for a string `left` the caller owns (VT_BSTR, not by reference): the
+// string is extended in place, using and keeping spare room, so a string built by n joins is
+// copied a logarithmic number of times. `right` may refer to `left`.
+VbsRtError VbsConcatInPlace(VARIANT& left, const VARIANT& right);
 VbsRtError VbsNegate(const VARIANT& operand, VARIANT& result);
 
 VbsRtError VbsNot(const VARIANT& operand, VARIANT& result);

@@ -170,6 +170,31 @@ const StatementCase kFolded[] = {
     {"AppendReadsBeforeCall",
      "Dim s\nFunction G: s = \"reset\": G = \"!\": End Function\ns = \"a\": s = s & G()", "s",
      "String:a!"},
+    {"AppendGrowsLongStrings",
+     "Function F: Dim s, i: For i = 1 To 5000: s = s & \"ab\" & i Mod 10: Next\n"
+     "F = Len(s) & Mid(s, 1, 6) & Right(s, 3): End Function",
+     "F()", "String:15000ab1ab2ab0"},
+    {"AppendKeepsEmbeddedNuls",
+     "Function F: Dim s, i: s = \"a\": For i = 1 To 40: s = s & Chr(0) & \"b\": Next\n"
+     "F = Len(s) & \":\" & InStr(s, \"b\") & \":\" & Asc(Mid(s, 80, 1)) & Asc(Right(s, 1)): End "
+     "Function",
+     "F()", "String:81:3:098"},
+    {"AppendLeavesCopiesAlone",
+     "Function F: Dim s, t, i: s = \"x\": For i = 1 To 50: t = s: s = s & \"y\": Next\n"
+     "F = Len(t) & \",\" & Len(s): End Function",
+     "F()", "String:50,51"},
+    {"JoinChainsExtendTheTemporary",
+     "Function F: Dim a, i, s: a = \"p\": For i = 1 To 300: s = a & i & \"-\" & Null & a: Next\n"
+     "F = s & \"|\" & a: End Function",
+     "F()", "String:p300-p|p"},
+    {"JoinConstantOperands", "Function F(n): F = n & \"x\" & 2.5 & True: End Function", "F(7)",
+     "String:7x2.5True"},
+    {"JoinNullWithConstant", "Function F: F = IsNull(Null & Null): End Function", "F()",
+     "Boolean:True"},
+    {"JoinObjectDefault",
+     "Class K: Public Default Property Get V: V = 42: End Property: End Class\n"
+     "Function F: Dim o, s: Set o = New K: s = \"v\": s = s & o: F = \"w\" & o & s: End Function",
+     "F()", "String:w42v42"},
     {"IndexByLocal", "Function F: Dim a(2), i: a(2) = \"z\": i = 2: F = a(i): End Function", "F()",
      "String:z"},
     {"IndexByLocalOutOfRange", "Function F: Dim a(2), i: i = 5: F = a(i): End Function", "F()",
