@@ -180,6 +180,8 @@ private:
     HRESULT Binary(uint8_t op, VARIANT* sp);
     HRESULT ForInit(VbsFrame& f, const VbsInstr& in, VARIANT*& sp, bool& done);
     HRESULT ForNext(VbsFrame& f, const VbsInstr& in, bool& again);
+    HRESULT Enumerator(const VARIANT& group, VARIANT& out);
+    HRESULT NextElement(VARIANT* hidden, VARIANT& value, bool& again);
     HRESULT ForEachInit(VbsFrame& f, const VbsInstr& in, VARIANT*& sp, bool& done);
     HRESULT ForEachNext(VbsFrame& f, const VbsInstr& in, bool& again);
     HRESULT Append(VbsFrame& f, const VbsInstr& in, VARIANT*& sp);

@@ -4,6 +4,7 @@
 #include "platform/vbscript/vm_values.h"
 
 #include "platform/com/convert.h"
+#include "platform/com/iface_ptr.h"
 #include "platform/vbscript/context.h"
 #include "platform/vbscript/runtime/coerce.h"
 #include "platform/vbscript/runtime/operators.h"
@@ -226,55 +227,106 @@ HRESULT VbsVm::ForNext(VbsFrame& f, const VbsInstr& in, bool& again) {
     return S_OK;
 }
 
-HRESULT VbsVm::ForEachInit(VbsFrame& f, const VbsInstr& in, VARIANT*& sp, bool& done) {
-    VARIANT& group = sp[-1];
-    if ((group.vt & VT_ARRAY) == 0) {
+// What a For Each loop walks, kept in its first hidden slot: an array (a copy of the group),
+// or a collection's enumerator as a VT_UNKNOWN holding its IEnumVARIANT. The second hidden slot
+// holds the index of the array element last given to the variable.
+HRESULT VbsVm::Enumerator(const VARIANT& group, VARIANT& out) {
+    CInterfacePtr<IDispatch> object;
+    if (group.vt == VT_DISPATCH) {
+        object = CInterfacePtr<IDispatch>(group.pdispVal);
+    } else if (group.vt == VT_UNKNOWN && group.punkVal != nullptr) {
+        group.punkVal->QueryInterface(IID_IDispatch, object.PutVoid());
+    }
+    if (!object) {
         return VbsHresult(VbsError::NotACollection);
     }
+    VARIANT made{};
+    if (const HRESULT hr = CallObject(object.Get(), DISPID_NEWENUM,
+                                      DISPATCH_METHOD | DISPATCH_PROPERTYGET, {}, &made);
+        FAILED(hr)) {
+        if (hr != DISP_E_MEMBERNOTFOUND && hr != DISP_E_UNKNOWNNAME &&
+            hr != VbsHresult(VbsError::MemberNotSupported)) {
+            return hr; // the collection's own failure
+        }
+        SetErrorText(Text(), Text());
+        return VbsHresult(VbsError::NotACollection);
+    }
+    IEnumVARIANT* items = nullptr;
+    if (VbsIsObject(made.vt) && made.punkVal != nullptr) {
+        made.punkVal->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&items));
+    }
+    VariantClear(&made);
+    if (items == nullptr) {
+        return VbsHresult(VbsError::NotACollection);
+    }
+    out.vt = VT_UNKNOWN;
+    out.punkVal = items;
+    return S_OK;
+}
+
+// The next element of the loop's group into the empty `value`. When none is left, `again` is
+// false and the group is let go at once (an enumerator may hold resources of its collection).
+HRESULT VbsVm::NextElement(VARIANT* hidden, VARIANT& value, bool& again) {
+    again = false;
+    HRESULT hr = S_OK;
+    if (hidden[1].vt == VT_I4 && (hidden[0].vt & VT_ARRAY) != 0) {
+        const size_t next = static_cast<size_t>(hidden[1].lVal + 1);
+        if (next < VbsElementCount(hidden[0].parray)) {
+            hidden[1].lVal = static_cast<int32_t>(next);
+            again = true;
+            return VbsElementAt(*hidden[0].parray, next, value);
+        }
+    } else if (hidden[1].vt == VT_I4 && hidden[0].vt == VT_UNKNOWN) {
+        ULONG fetched = 0;
+        hr = static_cast<IEnumVARIANT*>(hidden[0].punkVal)->Next(1, &value, &fetched);
+        again = hr == S_OK && fetched == 1;
+        if (!again) {
+            VariantClear(&value);
+        }
+    }
+    if (!again) {
+        ClearSlots(hidden, hidden + 2);
+    }
+    return FAILED(hr) ? hr : S_OK;
+}
+
+HRESULT VbsVm::ForEachInit(VbsFrame& f, const VbsInstr& in, VARIANT*& sp, bool& done) {
     HRESULT hr = S_OK;
     VARIANT* element = Locate(f, static_cast<VbsLocation>(in.b), in.a, (&in)[1].c, hr);
     if (FAILED(hr)) {
         return hr;
     }
-    VARIANT* hidden = f.base + in.c;
-    ClearSlots(hidden, hidden + 2);
-    hidden[0] = std::exchange(group, VARIANT{});
-    hidden[1].vt = VT_I4;
-    hidden[1].lVal = 0;
-    --sp;
-    SAFEARRAY* array = hidden[0].parray;
-    done = VbsElementCount(array) == 0;
-    if (done) {
-        ClearSlots(hidden, hidden + 2);
-        return S_OK;
-    }
-    VARIANT first{};
-    if (hr = VbsElementAt(*array, 0, first); FAILED(hr)) {
+    VARIANT& group = sp[-1];
+    VARIANT walked{};
+    if ((group.vt & VT_ARRAY) != 0) {
+        walked = std::exchange(group, VARIANT{});
+    } else if (hr = Enumerator(group, walked); FAILED(hr)) {
         return hr;
     }
-    return Store(*element, first, kStoreRaw);
+    VbsRelease(*--sp);
+    VARIANT* hidden = f.base + in.c;
+    ClearSlots(hidden, hidden + 2);
+    hidden[0] = walked;
+    hidden[1].vt = VT_I4;
+    hidden[1].lVal = -1;
+    VARIANT first{};
+    bool again = false;
+    if (hr = NextElement(hidden, first, again); FAILED(hr)) {
+        return hr;
+    }
+    done = !again;
+    return again ? Store(*element, first, kStoreRaw) : S_OK;
 }
 
 HRESULT VbsVm::ForEachNext(VbsFrame& f, const VbsInstr& in, bool& again) {
-    VARIANT* hidden = f.base + in.c;
-    if ((hidden[0].vt & VT_ARRAY) == 0 || hidden[1].vt != VT_I4) {
-        again = false;
-        return S_OK;
-    }
-    SAFEARRAY* array = hidden[0].parray;
-    const size_t next = static_cast<size_t>(hidden[1].lVal) + 1;
-    again = next < VbsElementCount(array);
-    if (!again) {
-        return S_OK;
-    }
-    hidden[1].lVal = static_cast<int32_t>(next);
-    HRESULT hr = S_OK;
-    VARIANT* element = Locate(f, static_cast<VbsLocation>(in.b), in.a, (&in)[1].c, hr);
-    if (FAILED(hr)) {
+    VARIANT value{};
+    HRESULT hr = NextElement(f.base + in.c, value, again);
+    if (FAILED(hr) || !again) {
         return hr;
     }
-    VARIANT value{};
-    if (hr = VbsElementAt(*array, next, value); FAILED(hr)) {
+    VARIANT* element = Locate(f, static_cast<VbsLocation>(in.b), in.a, (&in)[1].c, hr);
+    if (FAILED(hr)) {
+        VariantClear(&value);
         return hr;
     }
     return Store(*element, value, kStoreRaw);
