@@ -11,6 +11,7 @@
 #include "platform/vbscript/vm_fast_ops.h"
 #include "platform/vbscript/vm_values.h"
 
+#include <iterator>
 #include <limits>
 
 VbsVm::VbsVm(VbsContext& context)
@@ -41,10 +42,7 @@ void VbsVm::Interrupt() {
     stepsLeft_ = 1;
 }
 
-HRESULT VbsVm::Step() {
-    if (--stepsLeft_ != 0) {
-        return S_OK;
-    }
+HRESULT VbsVm::OutOfSteps() {
     stepsLeft_ = 1; // every later step fails as well
     return interrupted_ ? kVbsInterrupted : kVbsStepLimitReached;
 }
@@ -181,6 +179,9 @@ HRESULT VbsVm::Run(const VbsCode& code, CVbsObject* me, std::span<VARIANT> args,
     return hr;
 }
 
+// The dispatch takes the addresses of labels, a GNU extension both of our compilers have.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
 HRESULT VbsVm::Execute(size_t entry) {
     VbsFrame* f = &frames_.back();
     const VbsInstr* pc = f->pc;
@@ -188,6 +189,83 @@ HRESULT VbsVm::Execute(size_t entry) {
     VARIANT* base = f->base;
     const VbsInstr* code = f->code->code.data();
     HRESULT hr = S_OK;
+    const VbsInstr* ip = nullptr; // the instruction being run
+    // Where each instruction's code starts, by VbsOp; keep in step with the enumeration.
+    static void* const kCode[] = {
+        &&op_PushConst,
+        &&op_PushInt,
+        &&op_PushMissing,
+        &&op_PushMe,
+        &&op_Pop,
+        &&op_RaiseError,
+        &&op_LoadLocal,
+        &&op_StoreLocal,
+        &&op_RefLocal,
+        &&op_ClearLocal,
+        &&op_IndexLocal,
+        &&op_IndexByLocal,
+        &&op_StoreIndexByLocal,
+        &&op_StoreIndexLocal,
+        &&op_RefIndexLocal,
+        &&op_LoadField,
+        &&op_StoreField,
+        &&op_RefField,
+        &&op_IndexField,
+        &&op_StoreIndexField,
+        &&op_RefIndexField,
+        &&op_LoadGlobal,
+        &&op_StoreGlobal,
+        &&op_RefGlobal,
+        &&op_CallGlobal,
+        &&op_StoreIndexGlobal,
+        &&op_RefIndexGlobal,
+        &&op_LoadDyn,
+        &&op_StoreDyn,
+        &&op_RefDyn,
+        &&op_CallMember,
+        &&op_PutMember,
+        &&op_CallMe,
+        &&op_PutMe,
+        &&op_CallValue,
+        &&op_Unary,
+        &&op_Binary,
+        &&op_BinaryInt,
+        &&op_BinaryLocal,
+        &&op_BinaryConst,
+        &&op_LocalInt,
+        &&op_LocalLocal,
+        &&op_BranchLocalInt,
+        &&op_BranchLocalLocal,
+        &&op_CheckObject,
+        &&op_New,
+        &&op_Jump,
+        &&op_JumpIfFalse,
+        &&op_JumpIfTrue,
+        &&op_Return,
+        &&op_OnError,
+        &&op_MarkWriteBack,
+        &&op_ForInit,
+        &&op_ForNext,
+        &&op_ForEachInit,
+        &&op_ForEachNext,
+        &&op_Extra,
+        &&op_DimArray,
+        &&op_ReDim,
+        &&op_Erase,
+        &&op_Append,
+    };
+    static_assert(std::size(kCode) == static_cast<size_t>(VbsOp::Append) + 1);
+// Each instruction ends by jumping straight to the next one's code: one indirect jump per
+// instruction, so the processor predicts each from the one before. An error leaves the switch
+// (break) for the handler below it.
+#define VBS_CASE(op)                                                                               \
+    case VbsOp::op:                                                                                \
+        op_##op:
+#define VBS_NEXT()                                                                                 \
+    do {                                                                                           \
+        ip = pc++;                                                                                 \
+        goto* kCode[static_cast<size_t>(ip->op)];                                                  \
+    } while (false)
 // Ops that may push a frame or run code elsewhere keep the state in the frame around them;
 // macros rather than lambdas, so that pc and sp stay in registers.
 #define VBS_SAVE() (f->pc = pc, f->sp = sp)
@@ -197,24 +275,24 @@ HRESULT VbsVm::Execute(size_t entry) {
 #define VBS_JUMP(target)                                                                           \
     ((code + (target) < pc && FAILED(hr = Step())) ? false : (pc = code + (target), true))
     for (;;) {
-        const VbsInstr& in = *pc++;
-        switch (in.op) {
-        case VbsOp::PushConst:
-            hr = VbsCopyValue(*sp, f->code->constants[in.a].Get());
+        ip = pc++;
+        switch (ip->op) {
+            VBS_CASE(PushConst)
+            hr = VbsCopyValue(*sp, f->code->constants[ip->a].Get());
             if (FAILED(hr)) {
                 break;
             }
             ++sp;
-            continue;
-        case VbsOp::PushInt:
-            *sp++ = VbsInteger(in.a);
-            continue;
-        case VbsOp::PushMissing:
+            VBS_NEXT();
+            VBS_CASE(PushInt)
+            *sp++ = VbsInteger(ip->a);
+            VBS_NEXT();
+            VBS_CASE(PushMissing)
             sp->vt = VT_ERROR;
             sp->scode = DISP_E_PARAMNOTFOUND;
             ++sp;
-            continue;
-        case VbsOp::PushMe:
+            VBS_NEXT();
+            VBS_CASE(PushMe)
             if (f->me == nullptr) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
@@ -223,76 +301,412 @@ HRESULT VbsVm::Execute(size_t entry) {
             sp->vt = VT_DISPATCH;
             sp->pdispVal = f->me;
             ++sp;
-            continue;
-        case VbsOp::Pop:
+            VBS_NEXT();
+            VBS_CASE(Pop)
             --sp;
             ClearSlots(sp, sp + 1);
-            continue;
-        case VbsOp::RaiseError:
-            hr = in.a;
+            VBS_NEXT();
+            VBS_CASE(RaiseError)
+            hr = ip->a;
             break;
 
-        case VbsOp::LoadLocal:
-            hr = VbsCopyValue(*sp, *VbsTarget(base + in.a));
+            VBS_CASE(LoadLocal)
+            hr = VbsCopyValue(*sp, *VbsTarget(base + ip->a));
             if (FAILED(hr)) {
                 break;
             }
             ++sp;
-            continue;
-        case VbsOp::StoreLocal:
+            VBS_NEXT();
+            VBS_CASE(StoreLocal)
             --sp;
-            if (VbsStoreValue(*VbsTarget(base + in.a), *sp, in.b)) {
-                continue;
+            if (VbsStoreValue(*VbsTarget(base + ip->a), *sp, ip->b)) {
+                VBS_NEXT();
             }
             VBS_SAVE();
-            hr = Store(*VbsTarget(base + in.a), *sp, in.b);
+            hr = Store(*VbsTarget(base + ip->a), *sp, ip->b);
             if (FAILED(hr)) {
                 break;
             }
-            continue;
-        case VbsOp::RefLocal:
+            VBS_NEXT();
+            VBS_CASE(RefLocal)
             sp->vt = VT_BYREF | VT_VARIANT;
-            sp->pvarVal = VbsTarget(base + in.a);
+            sp->pvarVal = VbsTarget(base + ip->a);
             ++sp;
-            continue;
-        case VbsOp::ClearLocal:
-            ClearSlots(base + in.a, base + in.a + 1);
-            continue;
-        case VbsOp::StoreIndexByLocal: {
-            VARIANT& variable = *VbsTarget(base + in.a);
-            const VARIANT& subscript = *VbsTarget(base + in.c);
-            VARIANT* element = VbsVectorElement(variable, subscript);
-            if (element != nullptr && VbsStoreValue(*element, sp[-1], in.b)) {
-                --sp;
-                continue;
+            VBS_NEXT();
+            VBS_CASE(ClearLocal)
+            ClearSlots(base + ip->a, base + ip->a + 1);
+            VBS_NEXT();
+            VBS_CASE(StoreIndexByLocal) {
+                VARIANT& variable = *VbsTarget(base + ip->a);
+                const VARIANT& subscript = *VbsTarget(base + ip->c);
+                VARIANT* element = VbsVectorElement(variable, subscript);
+                if (element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
+                    --sp;
+                    VBS_NEXT();
+                }
+                const VARIANT value = sp[-1]; // moves up one slot, below it the subscript
+                hr = VbsCopyValue(sp[-1], subscript);
+                *sp++ = value;
+                if (FAILED(hr)) {
+                    break;
+                }
+                VBS_SAVE();
+                hr = StoreIndex(variable, sp - 2, 1, sp[-1], ip->b);
+                ClearSlots(sp - 2, sp);
+                sp -= 2;
+                if (FAILED(hr)) {
+                    break;
+                }
+                VBS_NEXT();
             }
-            const VARIANT value = sp[-1]; // moves up one slot, below it the subscript
-            hr = VbsCopyValue(sp[-1], subscript);
-            *sp++ = value;
-            if (FAILED(hr)) {
-                break;
+            VBS_CASE(BranchLocalInt)
+            VBS_CASE(BranchLocalLocal) {
+                const VARIANT immediate = VbsInteger(ip->c);
+                const VARIANT& right =
+                    ip->op == VbsOp::BranchLocalInt ? immediate : *VbsTarget(base + ip->c);
+                const VARIANT& left = *VbsTarget(base + ip->a);
+                const auto op = static_cast<VbsBinaryOp>(ip->b & ~kBranchIfTrue);
+                bool truth = false;
+                VARIANT outcome = left;
+                if (VbsIsScalar(left.vt) && VbsFastBinary(op, outcome, right)) {
+                    truth = outcome.boolVal != 0;
+                } else {
+                    hr = VbsCopyValue(sp[0], left);
+                    if (SUCCEEDED(hr)) {
+                        hr = VbsCopyValue(sp[1], right);
+                    }
+                    sp += 2;
+                    if (FAILED(hr)) {
+                        break;
+                    }
+                    VBS_SAVE();
+                    if (hr = Binary(static_cast<uint8_t>(op), sp); FAILED(hr)) {
+                        break;
+                    }
+                    --sp;
+                    hr = Truth(sp[-1], truth);
+                    VbsRelease(*--sp);
+                    if (FAILED(hr)) {
+                        break;
+                    }
+                }
+                if (truth != ((ip->b & kBranchIfTrue) != 0)) {
+                    ++pc;
+                } else if (!VBS_JUMP(pc->a)) {
+                    break;
+                }
+                VBS_NEXT();
             }
+            VBS_CASE(IndexByLocal) {
+                const VARIANT& subscript = *VbsTarget(base + ip->c);
+                if (const VARIANT* element =
+                        VbsVectorElement(*VbsTarget(base + ip->a), subscript)) {
+                    hr = VbsCopyValue(*sp, *element);
+                    if (FAILED(hr)) {
+                        break;
+                    }
+                    ++sp;
+                    VBS_NEXT();
+                }
+                hr = VbsCopyValue(*sp, subscript);
+                if (FAILED(hr)) {
+                    break;
+                }
+                ++sp;
+                VBS_SAVE();
+                VARIANT out{};
+                hr = Index(*VbsTarget(base + ip->a), sp - 1, 1, out);
+                VbsRelease(*--sp);
+                if (FAILED(hr)) {
+                    break;
+                }
+                *sp++ = out;
+                VBS_NEXT();
+            }
+            VBS_CASE(IndexLocal)
+            VBS_CASE(IndexField) {
+                VBS_SAVE();
+                VARIANT* variable =
+                    ip->op == VbsOp::IndexLocal ? VbsTarget(base + ip->a) : Field(*f, ip->a);
+                if (variable == nullptr) {
+                    hr = VbsHresult(VbsError::InvalidReference);
+                    break;
+                }
+                if (ip->b == 1) {
+                    if (const VARIANT* element = VbsVectorElement(*variable, sp[-1])) {
+                        hr = VbsCopyValue(sp[-1], *element); // over the whole-number subscript
+                        if (FAILED(hr)) {
+                            break;
+                        }
+                        VBS_NEXT();
+                    }
+                }
+                VARIANT* args = sp - ip->b;
+                VARIANT out{};
+                hr = Index(*variable, args, ip->b, out);
+                ClearSlots(args, sp);
+                sp = args;
+                if (FAILED(hr)) {
+                    break;
+                }
+                *sp++ = out;
+                VBS_NEXT();
+            }
+            VBS_CASE(StoreIndexLocal)
+            VBS_CASE(StoreIndexField) {
+                VBS_SAVE();
+                VARIANT* variable =
+                    ip->op == VbsOp::StoreIndexLocal ? VbsTarget(base + ip->a) : Field(*f, ip->a);
+                if (variable == nullptr) {
+                    hr = VbsHresult(VbsError::InvalidReference);
+                    break;
+                }
+                if (ip->b == 1) {
+                    VARIANT* element = VbsVectorElement(*variable, sp[-2]);
+                    if (element != nullptr &&
+                        VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
+                        sp -= 2;
+                        sp->vt = VT_EMPTY;
+                        VBS_NEXT();
+                    }
+                }
+                VARIANT* args = sp - ip->b - 1;
+                hr = StoreIndex(*variable, args, ip->b, sp[-1], static_cast<uint8_t>(ip->c));
+                ClearSlots(args, sp);
+                sp = args;
+                if (FAILED(hr)) {
+                    break;
+                }
+                VBS_NEXT();
+            }
+            VBS_CASE(RefIndexLocal)
+            VBS_CASE(RefIndexField) {
+                VBS_SAVE();
+                VARIANT* variable =
+                    ip->op == VbsOp::RefIndexLocal ? VbsTarget(base + ip->a) : Field(*f, ip->a);
+                if (variable == nullptr) {
+                    hr = VbsHresult(VbsError::InvalidReference);
+                    break;
+                }
+                bool done = false;
+                hr = RefIndex(*variable, sp - ip->b, ip->b, sp, done);
+                if (FAILED(hr)) {
+                    break;
+                }
+                VBS_NEXT();
+            }
+
+            VBS_CASE(LoadField)
+            VBS_CASE(StoreField)
+            VBS_CASE(RefField) {
+                VARIANT* field = Field(*f, ip->a);
+                if (field == nullptr) {
+                    hr = VbsHresult(VbsError::InvalidReference);
+                    break;
+                }
+                if (ip->op == VbsOp::LoadField) {
+                    hr = VbsCopyValue(*sp, *field);
+                    if (FAILED(hr)) {
+                        break;
+                    }
+                    ++sp;
+                } else if (ip->op == VbsOp::StoreField) {
+                    --sp;
+                    VBS_SAVE();
+                    hr = Store(*field, *sp, ip->b);
+                    if (FAILED(hr)) {
+                        break;
+                    }
+                } else {
+                    sp->vt = VT_BYREF | VT_VARIANT;
+                    sp->pvarVal = field;
+                    ++sp;
+                }
+                VBS_NEXT();
+            }
+
+            VBS_CASE(LoadGlobal) {
+                VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
+                if (global.kind == VbsBindKind::Variable) {
+                    hr = VbsCopyValue(*sp, global.value.Get());
+                    if (FAILED(hr)) {
+                        break;
+                    }
+                    ++sp;
+                    VBS_NEXT();
+                }
+                VBS_SAVE();
+                hr = CallGlobal(*f, *ip, sp, true);
+                if (FAILED(hr)) {
+                    break;
+                }
+                VBS_SAVE();
+                VBS_LOAD();
+                VBS_NEXT();
+            }
+            VBS_CASE(StoreGlobal) {
+                VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
+                if (global.kind == VbsBindKind::Variable) {
+                    --sp;
+                    if (VbsStoreValue(*global.value.Ptr(), *sp, ip->b)) {
+                        VBS_NEXT();
+                    }
+                    VBS_SAVE();
+                    hr = Store(*global.value.Ptr(), *sp, ip->b);
+                    if (FAILED(hr)) {
+                        break;
+                    }
+                    VBS_NEXT();
+                }
+                VBS_SAVE();
+                hr = StoreGlobal(*f, *ip, sp);
+                if (FAILED(hr)) {
+                    break;
+                }
+                VBS_NEXT();
+            }
+            VBS_CASE(RefGlobal) {
+                VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
+                if (global.kind == VbsBindKind::Variable) {
+                    sp->vt = VT_BYREF | VT_VARIANT;
+                    sp->pvarVal = global.value.Ptr();
+                    ++sp;
+                    VBS_NEXT();
+                }
+                VBS_SAVE();
+                hr = RefGlobal(*f, *ip, sp);
+                if (FAILED(hr)) {
+                    break;
+                }
+                VBS_SAVE();
+                VBS_LOAD();
+                VBS_NEXT();
+            }
+            VBS_CASE(CallGlobal)
+            VBS_CASE(StoreIndexGlobal) {
+                VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
+                // A script procedure whose arguments need no copying: its frame, inline.
+                if (ip->op == VbsOp::CallGlobal && global.kind == VbsBindKind::Procedure) {
+                    const VbsCode& callee = *global.procedure;
+                    VARIANT* args = sp - ip->b;
+                    if (ip->b == callee.params && !callee.hasByVal && !frames_.full() &&
+                        stackEnd_ - args >= static_cast<ptrdiff_t>(callee.FrameSize())) {
+                        if (hr = Step(); FAILED(hr)) {
+                            break;
+                        }
+                        f->pc = pc;
+                        f->sp = args;
+                        frames_.push_back(VbsFrame{
+                            &callee, callee.code.data(), args, args + callee.locals, args, nullptr,
+                            writeBacks_.size(), marks_.size(), ip->c, false, false});
+                        f = &frames_.back();
+                        pc = f->pc;
+                        sp = f->sp;
+                        base = args;
+                        code = pc;
+                        VBS_NEXT();
+                    }
+                }
+                // An element of a global array, read or written with one whole-number subscript.
+                if (ip->b == 1 && global.kind == VbsBindKind::Variable) {
+                    if (ip->op == VbsOp::CallGlobal && ip->c == kCallWantResult) {
+                        if (const VARIANT* element =
+                                VbsVectorElement(global.value.Get(), VbsValueOf(sp[-1]))) {
+                            hr = VbsCopyValue(sp[-1],
+                                              *element); // over the subscript or its reference
+                            if (FAILED(hr)) {
+                                break;
+                            }
+                            VBS_NEXT();
+                        }
+                    } else if (ip->op == VbsOp::StoreIndexGlobal) {
+                        VARIANT* element = VbsVectorElement(global.value.Get(), sp[-2]);
+                        if (element != nullptr &&
+                            VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
+                            sp -= 2;
+                            sp->vt = VT_EMPTY;
+                            VBS_NEXT();
+                        }
+                    }
+                }
+                VBS_SAVE();
+                hr = ip->op == VbsOp::CallGlobal ? CallGlobal(*f, *ip, sp, false)
+                                                 : StoreIndexGlobal(*f, *ip, sp);
+                if (FAILED(hr)) {
+                    break;
+                }
+                VBS_SAVE();
+                VBS_LOAD();
+                VBS_NEXT();
+            }
+            VBS_CASE(RefIndexGlobal)
+            VBS_CASE(LoadDyn)
+            VBS_CASE(StoreDyn)
+            VBS_CASE(RefDyn)
+            VBS_CASE(CallMember)
+            VBS_CASE(PutMember)
+            VBS_CASE(CallMe)
+            VBS_CASE(PutMe)
+            VBS_CASE(CallValue)
+            VBS_CASE(New) {
+                VBS_SAVE();
+                switch (ip->op) {
+                case VbsOp::RefIndexGlobal:
+                    hr = RefIndexGlobal(*f, *ip, sp);
+                    break;
+                case VbsOp::CallMember:
+                    hr = CallMember(*f, *ip, sp);
+                    break;
+                case VbsOp::PutMember:
+                    hr = PutMember(*f, *ip, sp);
+                    break;
+                case VbsOp::CallMe:
+                    hr = CallMe(*f, *ip, sp);
+                    break;
+                case VbsOp::PutMe:
+                    hr = PutMe(*f, *ip, sp);
+                    break;
+                case VbsOp::CallValue:
+                    hr = CallValue(*f, *ip, sp);
+                    break;
+                case VbsOp::New:
+                    hr = New(*ip, sp);
+                    break;
+                default:
+                    hr = Dyn(*f, *ip, sp);
+                    break;
+                }
+                if (FAILED(hr)) {
+                    break;
+                }
+                VBS_SAVE();
+                VBS_LOAD();
+                VBS_NEXT();
+            }
+
+            VBS_CASE(Unary)
             VBS_SAVE();
-            hr = StoreIndex(variable, sp - 2, 1, sp[-1], in.b);
-            ClearSlots(sp - 2, sp);
-            sp -= 2;
+            hr = VbsHresult(ip->b == static_cast<uint8_t>(VbsUnaryOp::Not)
+                                ? VbsNot(sp[-1], sp[-1])
+                                : VbsNegate(sp[-1], sp[-1]));
             if (FAILED(hr)) {
                 break;
             }
-            continue;
-        }
-        case VbsOp::BranchLocalInt:
-        case VbsOp::BranchLocalLocal: {
-            const VARIANT immediate = VbsInteger(in.c);
-            const VARIANT& right =
-                in.op == VbsOp::BranchLocalInt ? immediate : *VbsTarget(base + in.c);
-            const VARIANT& left = *VbsTarget(base + in.a);
-            const auto op = static_cast<VbsBinaryOp>(in.b & ~kBranchIfTrue);
-            bool truth = false;
-            VARIANT outcome = left;
-            if (VbsIsScalar(left.vt) && VbsFastBinary(op, outcome, right)) {
-                truth = outcome.boolVal != 0;
-            } else {
+            VBS_NEXT();
+            VBS_CASE(LocalInt)
+            VBS_CASE(LocalLocal) {
+                const VARIANT immediate = VbsInteger(ip->c);
+                const VARIANT& right =
+                    ip->op == VbsOp::LocalInt ? immediate : *VbsTarget(base + ip->c);
+                const VARIANT& left = *VbsTarget(base + ip->a);
+                if (VbsIsScalar(left.vt)) {
+                    *sp = left;
+                    if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), *sp, right)) {
+                        ++sp;
+                        VBS_NEXT();
+                    }
+                    sp->vt = VT_EMPTY;
+                }
                 hr = VbsCopyValue(sp[0], left);
                 if (SUCCEEDED(hr)) {
                     hr = VbsCopyValue(sp[1], right);
@@ -302,519 +716,188 @@ HRESULT VbsVm::Execute(size_t entry) {
                     break;
                 }
                 VBS_SAVE();
-                if (hr = Binary(static_cast<uint8_t>(op), sp); FAILED(hr)) {
+                hr = Binary(ip->b, sp);
+                if (FAILED(hr)) {
                     break;
                 }
                 --sp;
-                hr = Truth(sp[-1], truth);
-                VbsRelease(*--sp);
-                if (FAILED(hr)) {
-                    break;
+                VBS_NEXT();
+            }
+            VBS_CASE(BinaryInt)
+            VBS_CASE(BinaryLocal)
+            VBS_CASE(BinaryConst) {
+                const VARIANT immediate = VbsInteger(ip->a);
+                const VARIANT& right = ip->op == VbsOp::BinaryInt ? immediate
+                                       : ip->op == VbsOp::BinaryConst
+                                           ? f->code->constants[ip->a].Get()
+                                           : *VbsTarget(base + ip->a);
+                if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), sp[-1], right)) {
+                    VBS_NEXT();
                 }
-            }
-            if (truth != ((in.b & kBranchIfTrue) != 0)) {
-                ++pc;
-            } else if (!VBS_JUMP(pc->a)) {
-                break;
-            }
-            continue;
-        }
-        case VbsOp::IndexByLocal: {
-            const VARIANT& subscript = *VbsTarget(base + in.c);
-            if (const VARIANT* element = VbsVectorElement(*VbsTarget(base + in.a), subscript)) {
-                hr = VbsCopyValue(*sp, *element);
-                if (FAILED(hr)) {
-                    break;
-                }
-                ++sp;
-                continue;
-            }
-            hr = VbsCopyValue(*sp, subscript);
-            if (FAILED(hr)) {
-                break;
-            }
-            ++sp;
-            VBS_SAVE();
-            VARIANT out{};
-            hr = Index(*VbsTarget(base + in.a), sp - 1, 1, out);
-            VbsRelease(*--sp);
-            if (FAILED(hr)) {
-                break;
-            }
-            *sp++ = out;
-            continue;
-        }
-        case VbsOp::IndexLocal:
-        case VbsOp::IndexField: {
-            VBS_SAVE();
-            VARIANT* variable =
-                in.op == VbsOp::IndexLocal ? VbsTarget(base + in.a) : Field(*f, in.a);
-            if (variable == nullptr) {
-                hr = VbsHresult(VbsError::InvalidReference);
-                break;
-            }
-            if (in.b == 1) {
-                if (const VARIANT* element = VbsVectorElement(*variable, sp[-1])) {
-                    hr = VbsCopyValue(sp[-1], *element); // over the whole-number subscript
-                    if (FAILED(hr)) {
+                if (ip->b == static_cast<uint8_t>(VbsBinaryOp::Concat) && sp[-1].vt == VT_BSTR) {
+                    VBS_SAVE();
+                    if (hr = VbsHresult(VbsConcatInPlace(sp[-1], right));
+                        FAILED(hr) || FAILED(hr = ChargeFor(sp[-1]))) {
                         break;
                     }
-                    continue;
+                    VBS_NEXT();
                 }
-            }
-            VARIANT* args = sp - in.b;
-            VARIANT out{};
-            hr = Index(*variable, args, in.b, out);
-            ClearSlots(args, sp);
-            sp = args;
-            if (FAILED(hr)) {
-                break;
-            }
-            *sp++ = out;
-            continue;
-        }
-        case VbsOp::StoreIndexLocal:
-        case VbsOp::StoreIndexField: {
-            VBS_SAVE();
-            VARIANT* variable =
-                in.op == VbsOp::StoreIndexLocal ? VbsTarget(base + in.a) : Field(*f, in.a);
-            if (variable == nullptr) {
-                hr = VbsHresult(VbsError::InvalidReference);
-                break;
-            }
-            if (in.b == 1) {
-                VARIANT* element = VbsVectorElement(*variable, sp[-2]);
-                if (element != nullptr &&
-                    VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(in.c))) {
-                    sp -= 2;
-                    sp->vt = VT_EMPTY;
-                    continue;
-                }
-            }
-            VARIANT* args = sp - in.b - 1;
-            hr = StoreIndex(*variable, args, in.b, sp[-1], static_cast<uint8_t>(in.c));
-            ClearSlots(args, sp);
-            sp = args;
-            if (FAILED(hr)) {
-                break;
-            }
-            continue;
-        }
-        case VbsOp::RefIndexLocal:
-        case VbsOp::RefIndexField: {
-            VBS_SAVE();
-            VARIANT* variable =
-                in.op == VbsOp::RefIndexLocal ? VbsTarget(base + in.a) : Field(*f, in.a);
-            if (variable == nullptr) {
-                hr = VbsHresult(VbsError::InvalidReference);
-                break;
-            }
-            bool done = false;
-            hr = RefIndex(*variable, sp - in.b, in.b, sp, done);
-            if (FAILED(hr)) {
-                break;
-            }
-            continue;
-        }
-
-        case VbsOp::LoadField:
-        case VbsOp::StoreField:
-        case VbsOp::RefField: {
-            VARIANT* field = Field(*f, in.a);
-            if (field == nullptr) {
-                hr = VbsHresult(VbsError::InvalidReference);
-                break;
-            }
-            if (in.op == VbsOp::LoadField) {
-                hr = VbsCopyValue(*sp, *field);
+                hr = VbsCopyValue(*sp, right);
                 if (FAILED(hr)) {
                     break;
                 }
                 ++sp;
-            } else if (in.op == VbsOp::StoreField) {
+                VBS_SAVE();
+                hr = Binary(ip->b, sp);
+                if (FAILED(hr)) {
+                    break;
+                }
                 --sp;
-                VBS_SAVE();
-                hr = Store(*field, *sp, in.b);
-                if (FAILED(hr)) {
-                    break;
-                }
-            } else {
-                sp->vt = VT_BYREF | VT_VARIANT;
-                sp->pvarVal = field;
-                ++sp;
+                VBS_NEXT();
             }
-            continue;
-        }
-
-        case VbsOp::LoadGlobal: {
-            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(in.a)];
-            if (global.kind == VbsBindKind::Variable) {
-                hr = VbsCopyValue(*sp, global.value.Get());
-                if (FAILED(hr)) {
-                    break;
-                }
-                ++sp;
-                continue;
-            }
-            VBS_SAVE();
-            hr = CallGlobal(*f, in, sp, true);
-            if (FAILED(hr)) {
-                break;
-            }
-            VBS_SAVE();
-            VBS_LOAD();
-            continue;
-        }
-        case VbsOp::StoreGlobal: {
-            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(in.a)];
-            if (global.kind == VbsBindKind::Variable) {
-                --sp;
-                if (VbsStoreValue(*global.value.Ptr(), *sp, in.b)) {
-                    continue;
-                }
-                VBS_SAVE();
-                hr = Store(*global.value.Ptr(), *sp, in.b);
-                if (FAILED(hr)) {
-                    break;
-                }
-                continue;
-            }
-            VBS_SAVE();
-            hr = StoreGlobal(*f, in, sp);
-            if (FAILED(hr)) {
-                break;
-            }
-            continue;
-        }
-        case VbsOp::RefGlobal: {
-            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(in.a)];
-            if (global.kind == VbsBindKind::Variable) {
-                sp->vt = VT_BYREF | VT_VARIANT;
-                sp->pvarVal = global.value.Ptr();
-                ++sp;
-                continue;
-            }
-            VBS_SAVE();
-            hr = RefGlobal(*f, in, sp);
-            if (FAILED(hr)) {
-                break;
-            }
-            VBS_SAVE();
-            VBS_LOAD();
-            continue;
-        }
-        case VbsOp::CallGlobal:
-        case VbsOp::StoreIndexGlobal: {
-            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(in.a)];
-            // A script procedure whose arguments need no copying: its frame, inline.
-            if (in.op == VbsOp::CallGlobal && global.kind == VbsBindKind::Procedure) {
-                const VbsCode& callee = *global.procedure;
-                VARIANT* args = sp - in.b;
-                if (in.b == callee.params && !callee.hasByVal && !frames_.full() &&
-                    stackEnd_ - args >= static_cast<ptrdiff_t>(callee.FrameSize())) {
-                    if (hr = Step(); FAILED(hr)) {
-                        break;
-                    }
-                    f->pc = pc;
-                    f->sp = args;
-                    frames_.push_back(
-                        VbsFrame{&callee, callee.code.data(), args, args + callee.locals, args,
-                                 nullptr, writeBacks_.size(), marks_.size(), in.c, false, false});
-                    f = &frames_.back();
-                    pc = f->pc;
-                    sp = f->sp;
-                    base = args;
-                    code = pc;
-                    continue;
-                }
-            }
-            // An element of a global array, read or written with one whole-number subscript.
-            if (in.b == 1 && global.kind == VbsBindKind::Variable) {
-                if (in.op == VbsOp::CallGlobal && in.c == kCallWantResult) {
-                    if (const VARIANT* element =
-                            VbsVectorElement(global.value.Get(), VbsValueOf(sp[-1]))) {
-                        hr = VbsCopyValue(sp[-1], *element); // over the subscript or its reference
-                        if (FAILED(hr)) {
-                            break;
-                        }
-                        continue;
-                    }
-                } else if (in.op == VbsOp::StoreIndexGlobal) {
-                    VARIANT* element = VbsVectorElement(global.value.Get(), sp[-2]);
-                    if (element != nullptr &&
-                        VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(in.c))) {
-                        sp -= 2;
-                        sp->vt = VT_EMPTY;
-                        continue;
-                    }
-                }
-            }
-            VBS_SAVE();
-            hr = in.op == VbsOp::CallGlobal ? CallGlobal(*f, in, sp, false)
-                                            : StoreIndexGlobal(*f, in, sp);
-            if (FAILED(hr)) {
-                break;
-            }
-            VBS_SAVE();
-            VBS_LOAD();
-            continue;
-        }
-        case VbsOp::RefIndexGlobal:
-        case VbsOp::LoadDyn:
-        case VbsOp::StoreDyn:
-        case VbsOp::RefDyn:
-        case VbsOp::CallMember:
-        case VbsOp::PutMember:
-        case VbsOp::CallMe:
-        case VbsOp::PutMe:
-        case VbsOp::CallValue:
-        case VbsOp::New: {
-            VBS_SAVE();
-            switch (in.op) {
-            case VbsOp::RefIndexGlobal:
-                hr = RefIndexGlobal(*f, in, sp);
-                break;
-            case VbsOp::CallMember:
-                hr = CallMember(*f, in, sp);
-                break;
-            case VbsOp::PutMember:
-                hr = PutMember(*f, in, sp);
-                break;
-            case VbsOp::CallMe:
-                hr = CallMe(*f, in, sp);
-                break;
-            case VbsOp::PutMe:
-                hr = PutMe(*f, in, sp);
-                break;
-            case VbsOp::CallValue:
-                hr = CallValue(*f, in, sp);
-                break;
-            case VbsOp::New:
-                hr = New(in, sp);
-                break;
-            default:
-                hr = Dyn(*f, in, sp);
-                break;
-            }
-            if (FAILED(hr)) {
-                break;
-            }
-            VBS_SAVE();
-            VBS_LOAD();
-            continue;
-        }
-
-        case VbsOp::Unary:
-            VBS_SAVE();
-            hr = VbsHresult(in.b == static_cast<uint8_t>(VbsUnaryOp::Not)
-                                ? VbsNot(sp[-1], sp[-1])
-                                : VbsNegate(sp[-1], sp[-1]));
-            if (FAILED(hr)) {
-                break;
-            }
-            continue;
-        case VbsOp::LocalInt:
-        case VbsOp::LocalLocal: {
-            const VARIANT immediate = VbsInteger(in.c);
-            const VARIANT& right = in.op == VbsOp::LocalInt ? immediate : *VbsTarget(base + in.c);
-            const VARIANT& left = *VbsTarget(base + in.a);
-            if (VbsIsScalar(left.vt)) {
-                *sp = left;
-                if (VbsFastBinary(static_cast<VbsBinaryOp>(in.b), *sp, right)) {
-                    ++sp;
-                    continue;
-                }
-                sp->vt = VT_EMPTY;
-            }
-            hr = VbsCopyValue(sp[0], left);
-            if (SUCCEEDED(hr)) {
-                hr = VbsCopyValue(sp[1], right);
-            }
-            sp += 2;
-            if (FAILED(hr)) {
-                break;
-            }
-            VBS_SAVE();
-            hr = Binary(in.b, sp);
-            if (FAILED(hr)) {
-                break;
-            }
-            --sp;
-            continue;
-        }
-        case VbsOp::BinaryInt:
-        case VbsOp::BinaryLocal:
-        case VbsOp::BinaryConst: {
-            const VARIANT immediate = VbsInteger(in.a);
-            const VARIANT& right = in.op == VbsOp::BinaryInt     ? immediate
-                                   : in.op == VbsOp::BinaryConst ? f->code->constants[in.a].Get()
-                                                                 : *VbsTarget(base + in.a);
-            if (VbsFastBinary(static_cast<VbsBinaryOp>(in.b), sp[-1], right)) {
-                continue;
-            }
-            if (in.b == static_cast<uint8_t>(VbsBinaryOp::Concat) && sp[-1].vt == VT_BSTR) {
-                VBS_SAVE();
-                if (hr = VbsHresult(VbsConcatInPlace(sp[-1], right));
-                    FAILED(hr) || FAILED(hr = ChargeFor(sp[-1]))) {
-                    break;
-                }
-                continue;
-            }
-            hr = VbsCopyValue(*sp, right);
-            if (FAILED(hr)) {
-                break;
-            }
-            ++sp;
-            VBS_SAVE();
-            hr = Binary(in.b, sp);
-            if (FAILED(hr)) {
-                break;
-            }
-            --sp;
-            continue;
-        }
-        case VbsOp::Binary:
-            if (VbsFastBinary(static_cast<VbsBinaryOp>(in.b), sp[-2], sp[-1])) {
+            VBS_CASE(Binary)
+            if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), sp[-2], sp[-1])) {
                 (--sp)->vt = VT_EMPTY;
-                continue;
+                VBS_NEXT();
             }
             VBS_SAVE();
-            hr = Binary(in.b, sp);
+            hr = Binary(ip->b, sp);
             if (FAILED(hr)) {
                 break;
             }
             --sp;
-            continue;
-        case VbsOp::CheckObject:
+            VBS_NEXT();
+            VBS_CASE(CheckObject)
             if (sp[-1].vt != VT_DISPATCH && sp[-1].vt != VT_UNKNOWN) {
                 hr = VbsHresult(VbsError::ObjectRequired);
                 break;
             }
-            continue;
+            VBS_NEXT();
 
-        case VbsOp::Jump:
-            if (!VBS_JUMP(in.a)) {
+            VBS_CASE(Jump)
+            if (!VBS_JUMP(ip->a)) {
                 break;
             }
-            continue;
-        case VbsOp::JumpIfFalse:
-        case VbsOp::JumpIfTrue: {
-            --sp;
-            bool truth = false;
-            if (sp->vt == VT_BOOL) {
-                truth = sp->boolVal != 0;
-            } else {
+            VBS_NEXT();
+            VBS_CASE(JumpIfFalse)
+            VBS_CASE(JumpIfTrue) {
+                --sp;
+                bool truth = false;
+                if (sp->vt == VT_BOOL) {
+                    truth = sp->boolVal != 0;
+                } else {
+                    VBS_SAVE();
+                    hr = Truth(*sp, truth);
+                    ClearSlots(sp, sp + 1);
+                    if (FAILED(hr)) {
+                        break;
+                    }
+                }
+                if (truth == (ip->op == VbsOp::JumpIfTrue) && !VBS_JUMP(ip->a)) {
+                    break;
+                }
+                VBS_NEXT();
+            }
+            VBS_CASE(Return) {
+                // A plain procedure's return, its caller in this loop: the common case, inline.
+                if (!f->entry && f->me == nullptr && (f->callFlags & kCallWriteBack) == 0) {
+                    VARIANT result{};
+                    if (f->code->hasResult) {
+                        std::swap(result, base[f->code->ResultSlot()]);
+                    }
+                    for (VARIANT* slot = base; slot < base + f->code->locals; ++slot) {
+                        VbsRelease(*slot);
+                    }
+                    sp = f->resultSlot;
+                    const bool wanted = (f->callFlags & kCallWantResult) != 0;
+                    frames_.pop_back();
+                    if (wanted) {
+                        *sp++ = result;
+                    } else {
+                        VbsRelease(result);
+                    }
+                    f = &frames_.back();
+                    pc = f->pc;
+                    base = f->base;
+                    code = f->code->code.data();
+                    VBS_NEXT();
+                }
                 VBS_SAVE();
-                hr = Truth(*sp, truth);
-                ClearSlots(sp, sp + 1);
+                bool leftEntry = false;
+                hr = LeaveFrame(leftEntry);
                 if (FAILED(hr)) {
                     break;
                 }
-            }
-            if (truth == (in.op == VbsOp::JumpIfTrue) && !VBS_JUMP(in.a)) {
-                break;
-            }
-            continue;
-        }
-        case VbsOp::Return: {
-            // A plain procedure's return, its caller in this loop: the common case, inline.
-            if (!f->entry && f->me == nullptr && (f->callFlags & kCallWriteBack) == 0) {
-                VARIANT result{};
-                if (f->code->hasResult) {
-                    std::swap(result, base[f->code->ResultSlot()]);
+                if (leftEntry) {
+                    return S_OK;
                 }
-                for (VARIANT* slot = base; slot < base + f->code->locals; ++slot) {
-                    VbsRelease(*slot);
-                }
-                sp = f->resultSlot;
-                const bool wanted = (f->callFlags & kCallWantResult) != 0;
-                frames_.pop_back();
-                if (wanted) {
-                    *sp++ = result;
-                } else {
-                    VbsRelease(result);
-                }
-                f = &frames_.back();
-                pc = f->pc;
-                base = f->base;
-                code = f->code->code.data();
-                continue;
+                VBS_LOAD();
+                VBS_NEXT();
             }
-            VBS_SAVE();
-            bool leftEntry = false;
-            hr = LeaveFrame(leftEntry);
-            if (FAILED(hr)) {
-                break;
-            }
-            if (leftEntry) {
-                return S_OK;
-            }
-            VBS_LOAD();
-            continue;
-        }
-        case VbsOp::OnError:
-            f->resumeNext = in.b != 0;
+            VBS_CASE(OnError)
+            f->resumeNext = ip->b != 0;
             context_.ClearErr();
-            continue;
-        case VbsOp::MarkWriteBack:
+            VBS_NEXT();
+            VBS_CASE(MarkWriteBack)
             marks_.push_back(writeBacks_.size());
-            continue;
+            VBS_NEXT();
 
-        case VbsOp::ForInit:
-        case VbsOp::ForEachInit: {
-            VBS_SAVE();
-            bool done = false;
-            hr =
-                in.op == VbsOp::ForInit ? ForInit(*f, in, sp, done) : ForEachInit(*f, in, sp, done);
-            if (FAILED(hr)) {
-                break;
+            VBS_CASE(ForInit)
+            VBS_CASE(ForEachInit) {
+                VBS_SAVE();
+                bool done = false;
+                hr = ip->op == VbsOp::ForInit ? ForInit(*f, *ip, sp, done)
+                                              : ForEachInit(*f, *ip, sp, done);
+                if (FAILED(hr)) {
+                    break;
+                }
+                pc = done ? code + pc->a : pc + 1;
+                VBS_NEXT();
             }
-            pc = done ? code + pc->a : pc + 1;
-            continue;
-        }
-        case VbsOp::ForNext:
-            if (in.b == static_cast<uint8_t>(VbsLocation::Local)) {
+            VBS_CASE(ForNext)
+            if (ip->b == static_cast<uint8_t>(VbsLocation::Local)) {
                 bool again = false;
-                VARIANT* hidden = base + in.c;
-                if (VbsCountStep(*VbsTarget(base + in.a), hidden[0], hidden[1], again)) {
+                VARIANT* hidden = base + ip->c;
+                if (VbsCountStep(*VbsTarget(base + ip->a), hidden[0], hidden[1], again)) {
                     if (!again) {
                         ++pc;
                     } else if (!VBS_JUMP(pc->a)) {
                         break;
                     }
-                    continue;
+                    VBS_NEXT();
                 }
             }
             [[fallthrough]];
-        case VbsOp::ForEachNext: {
-            VBS_SAVE();
-            bool again = false;
-            hr = in.op == VbsOp::ForNext ? ForNext(*f, in, again) : ForEachNext(*f, in, again);
-            if (FAILED(hr)) {
-                break;
+            VBS_CASE(ForEachNext) {
+                VBS_SAVE();
+                bool again = false;
+                hr = ip->op == VbsOp::ForNext ? ForNext(*f, *ip, again)
+                                              : ForEachNext(*f, *ip, again);
+                if (FAILED(hr)) {
+                    break;
+                }
+                if (!again) {
+                    ++pc;
+                } else if (!VBS_JUMP(pc->a)) {
+                    break;
+                }
+                VBS_NEXT();
             }
-            if (!again) {
-                ++pc;
-            } else if (!VBS_JUMP(pc->a)) {
-                break;
-            }
-            continue;
-        }
-        case VbsOp::DimArray:
-        case VbsOp::ReDim:
-        case VbsOp::Erase:
-        case VbsOp::Append:
+            VBS_CASE(DimArray)
+            VBS_CASE(ReDim)
+            VBS_CASE(Erase)
+            VBS_CASE(Append)
             VBS_SAVE();
-            hr = in.op == VbsOp::DimArray ? DimArray(*f, in, sp)
-                 : in.op == VbsOp::ReDim  ? ReDim(*f, in, sp)
-                 : in.op == VbsOp::Append ? Append(*f, in, sp)
-                                          : Erase(*f, in);
+            hr = ip->op == VbsOp::DimArray ? DimArray(*f, *ip, sp)
+                 : ip->op == VbsOp::ReDim  ? ReDim(*f, *ip, sp)
+                 : ip->op == VbsOp::Append ? Append(*f, *ip, sp)
+                                           : Erase(*f, *ip);
             if (FAILED(hr)) {
                 break;
             }
             ++pc;
-            continue;
-        case VbsOp::Extra:
+            VBS_NEXT();
+            VBS_CASE(Extra)
             hr = VbsHresult(VbsError::InternalError);
             break;
         }
@@ -829,3 +912,6 @@ HRESULT VbsVm::Execute(size_t entry) {
 #undef VBS_SAVE
 #undef VBS_LOAD
 #undef VBS_JUMP
+#undef VBS_CASE
+#undef VBS_NEXT
+#pragma GCC diagnostic pop

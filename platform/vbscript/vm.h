@@ -13,7 +13,6 @@
 #include "platform/vbscript/vm_arrays.h"
 
 #include <cstdlib>
-#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -131,7 +130,9 @@ private:
                       CVbsObject* me, uint16_t flags, bool entry);
     HRESULT LeaveFrame(bool& leftEntry);
     VARIANT* Top() const;
-    HRESULT Step();
+    // One step of the budget; inline, as every call and loop turn takes one.
+    HRESULT Step() { return --stepsLeft_ != 0 ? S_OK : OutOfSteps(); }
+    HRESULT OutOfSteps();
     HRESULT Charge(size_t units);
     HRESULT ChargeFor(const VARIANT& value);
     void ClearSlots(VARIANT* from, VARIANT* to);
@@ -206,13 +207,15 @@ private:
     std::unique_ptr<VARIANT, FreeStack> stack_; // kVbsStackSlots zeroed slots
     VARIANT* stackEnd_;                         // one past the last slot
     VbsFrameStack frames_;                      // the running frames, innermost last
-    std::deque<WriteBack> writeBacks_;          // array elements passed ByRef, pending
-    std::vector<size_t> marks_;                 // where each pending call's write-backs start
-    VARIANT runResult_{};                       // the result of the entry frame just left
-    VbsErrorInfo lastError_;                    // the error that left the last run
-    Text pendingDescription_;                   // text for the error being raised, if given
-    Text pendingSource_;                        // its source, if given
-    uint64_t stepsLeft_ = 0;                    // steps until the budget runs out
-    size_t nestedRuns_ = 0;                     // runs active now
-    bool interrupted_ = false;                  // Interrupt was called
+    // Array elements passed ByRef, pending; each allocated on its own, so that the references
+    // the callee holds stay valid while more are added.
+    std::vector<std::unique_ptr<WriteBack>> writeBacks_;
+    std::vector<size_t> marks_; // where each pending call's write-backs start
+    VARIANT runResult_{};       // the result of the entry frame just left
+    VbsErrorInfo lastError_;    // the error that left the last run
+    Text pendingDescription_;   // text for the error being raised, if given
+    Text pendingSource_;        // its source, if given
+    uint64_t stepsLeft_ = 0;    // steps until the budget runs out
+    size_t nestedRuns_ = 0;     // runs active now
+    bool interrupted_ = false;  // Interrupt was called
 };

@@ -27,9 +27,17 @@ inline VARIANT VbsInteger(int32_t operand) {
     return value;
 }
 
+// The plain types whose value is the variant itself, as a set of (1 << vt).
+constexpr uint32_t kVbsScalarTypes = (1u << VT_EMPTY) | (1u << VT_NULL) | (1u << VT_I2) |
+                                     (1u << VT_I4) | (1u << VT_R4) | (1u << VT_R8) | (1u << VT_CY) |
+                                     (1u << VT_DATE) | (1u << VT_ERROR) | (1u << VT_BOOL) |
+                                     (1u << VT_UI1);
+// The plain types that own what they point at.
+constexpr uint32_t kVbsOwningTypes = (1u << VT_BSTR) | (1u << VT_DISPATCH) | (1u << VT_UNKNOWN);
+
 // Types a bitwise copy duplicates completely.
 inline bool VbsIsScalar(VARTYPE vt) {
-    return vt <= VT_DATE || vt == VT_ERROR || vt == VT_BOOL || vt == VT_UI1;
+    return vt < 32 && ((kVbsScalarTypes >> vt) & 1) != 0;
 }
 
 inline bool VbsIsObject(VARTYPE vt) {
@@ -38,7 +46,7 @@ inline bool VbsIsObject(VARTYPE vt) {
 
 // Whether clearing the value frees something.
 inline bool VbsOwnsSomething(VARTYPE vt) {
-    return (vt & VT_BYREF) == 0 && ((vt & VT_ARRAY) != 0 || vt == VT_BSTR || VbsIsObject(vt));
+    return vt < 32 ? ((kVbsOwningTypes >> vt) & 1) != 0 : (vt & (VT_ARRAY | VT_BYREF)) == VT_ARRAY;
 }
 
 // Empties a variable, freeing what it owns. The variable is emptied before anything is
