@@ -27,6 +27,7 @@ enum class VbsOp : uint8_t {
     // ---- local slots: a = slot ----
     LoadLocal,         // push the value (a ByRef parameter's target)
     StoreLocal,        // pop into the slot; b: kStoreSet for Set
+    CopyLocal,         // Let slot a = slot c
     RefLocal,          // push a reference to the variable
     ClearLocal,        // empty a hidden slot
     IndexLocal,        // b arguments: element of the array in the slot, or its default member
@@ -72,6 +73,7 @@ enum class VbsOp : uint8_t {
     BinaryInt,   // b = operator; the right operand is the Integer a (not on the stack)
     BinaryLocal, // b = operator; the right operand is local slot a (not on the stack)
     BinaryConst, // b = operator; the right operand is constants[a] (not on the stack)
+    BinaryStore, // b = operator: pops both operands, Let local slot a = the result
     LocalInt,    // b = operator: pushes local slot a op the Integer c (as int16_t)
     LocalLocal,  // b = operator: pushes local slot a op local slot c
     // A comparison of local slot a with the Integer c (or local slot c) that decides a jump:

@@ -476,7 +476,24 @@ void VbsCompiler::Store(const VbsExpr& target, const VbsExpr& value, bool isSet,
             refuse(target.pos);
             return;
         }
+        const uint32_t start = Out().Here();
         valueThen();
+        if (ref.kind == RefKind::Local && !isSet && !Failed() && Out().Here() > start) {
+            // A local from another local, or from an operator: one instruction for both.
+            const VbsInstr last = Out().Last();
+            const auto slot = static_cast<int32_t>(ref.index);
+            if (last.op == VbsOp::LoadLocal) {
+                Out().DropLast();
+                Emit(VbsOp::CopyLocal, target.pos, 0, slot, 0, static_cast<uint16_t>(last.a));
+                return;
+            }
+            if (last.op == VbsOp::Binary) {
+                const VbsPos at = Out().LastPos();
+                Out().DropLast(-1);
+                Emit(VbsOp::BinaryStore, at, -2, slot, last.b);
+                return;
+            }
+        }
         StoreName(ref, flags, target.pos);
         return;
     }

@@ -200,6 +200,7 @@ HRESULT VbsVm::Execute(size_t entry) {
         &&op_RaiseError,
         &&op_LoadLocal,
         &&op_StoreLocal,
+        &&op_CopyLocal,
         &&op_RefLocal,
         &&op_ClearLocal,
         &&op_IndexLocal,
@@ -232,6 +233,7 @@ HRESULT VbsVm::Execute(size_t entry) {
         &&op_BinaryInt,
         &&op_BinaryLocal,
         &&op_BinaryConst,
+        &&op_BinaryStore,
         &&op_LocalInt,
         &&op_LocalLocal,
         &&op_BranchLocalInt,
@@ -255,12 +257,9 @@ HRESULT VbsVm::Execute(size_t entry) {
         &&op_Append,
     };
     static_assert(std::size(kCode) == static_cast<size_t>(VbsOp::Append) + 1);
-// Each instruction ends by jumping straight to the next one's code: one indirect jump per
-// instruction, so the processor predicts each from the one before. An error leaves the switch
-// (break) for the handler below it.
-#define VBS_CASE(op)                                                                               \
-    case VbsOp::op:                                                                                \
-        op_##op:
+// Each instruction ends by jumping straight to the next one's code (the label op_<name> before
+// its case): one indirect jump per instruction, so the processor predicts each from the one
+// before. An error leaves the switch (break) for the handler below it.
 #define VBS_NEXT()                                                                                 \
     do {                                                                                           \
         ip = pc++;                                                                                 \
@@ -277,22 +276,26 @@ HRESULT VbsVm::Execute(size_t entry) {
     for (;;) {
         ip = pc++;
         switch (ip->op) {
-            VBS_CASE(PushConst)
+        op_PushConst:
+        case VbsOp::PushConst:
             hr = VbsCopyValue(*sp, f->code->constants[ip->a].Get());
             if (FAILED(hr)) {
                 break;
             }
             ++sp;
             VBS_NEXT();
-            VBS_CASE(PushInt)
+        op_PushInt:
+        case VbsOp::PushInt:
             *sp++ = VbsInteger(ip->a);
             VBS_NEXT();
-            VBS_CASE(PushMissing)
+        op_PushMissing:
+        case VbsOp::PushMissing:
             sp->vt = VT_ERROR;
             sp->scode = DISP_E_PARAMNOTFOUND;
             ++sp;
             VBS_NEXT();
-            VBS_CASE(PushMe)
+        op_PushMe:
+        case VbsOp::PushMe:
             if (f->me == nullptr) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
@@ -302,22 +305,25 @@ HRESULT VbsVm::Execute(size_t entry) {
             sp->pdispVal = f->me;
             ++sp;
             VBS_NEXT();
-            VBS_CASE(Pop)
+        op_Pop:
+        case VbsOp::Pop:
             --sp;
             ClearSlots(sp, sp + 1);
             VBS_NEXT();
-            VBS_CASE(RaiseError)
+        op_RaiseError:
+        case VbsOp::RaiseError:
             hr = ip->a;
             break;
-
-            VBS_CASE(LoadLocal)
+        op_LoadLocal:
+        case VbsOp::LoadLocal:
             hr = VbsCopyValue(*sp, *VbsTarget(base + ip->a));
             if (FAILED(hr)) {
                 break;
             }
             ++sp;
             VBS_NEXT();
-            VBS_CASE(StoreLocal)
+        op_StoreLocal:
+        case VbsOp::StoreLocal:
             --sp;
             if (VbsStoreValue(*VbsTarget(base + ip->a), *sp, ip->b)) {
                 VBS_NEXT();
@@ -328,385 +334,71 @@ HRESULT VbsVm::Execute(size_t entry) {
                 break;
             }
             VBS_NEXT();
-            VBS_CASE(RefLocal)
+        op_CopyLocal:
+        case VbsOp::CopyLocal: {
+            const VARIANT& source = *VbsTarget(base + ip->c);
+            if (VbsIsScalar(source.vt)) {
+                VARIANT value = source;
+                VbsStoreValue(*VbsTarget(base + ip->a), value, 0);
+                VBS_NEXT();
+            }
+            if (hr = VbsCopyValue(*sp, source); FAILED(hr)) {
+                break;
+            }
+            VBS_SAVE();
+            if (hr = Store(*VbsTarget(base + ip->a), *sp, 0); FAILED(hr)) {
+                break;
+            }
+            VBS_NEXT();
+        }
+        op_RefLocal:
+        case VbsOp::RefLocal:
             sp->vt = VT_BYREF | VT_VARIANT;
             sp->pvarVal = VbsTarget(base + ip->a);
             ++sp;
             VBS_NEXT();
-            VBS_CASE(ClearLocal)
+        op_ClearLocal:
+        case VbsOp::ClearLocal:
             ClearSlots(base + ip->a, base + ip->a + 1);
             VBS_NEXT();
-            VBS_CASE(StoreIndexByLocal) {
-                VARIANT& variable = *VbsTarget(base + ip->a);
-                const VARIANT& subscript = *VbsTarget(base + ip->c);
-                VARIANT* element = VbsVectorElement(variable, subscript);
-                if (element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
-                    --sp;
-                    VBS_NEXT();
-                }
-                const VARIANT value = sp[-1]; // moves up one slot, below it the subscript
-                hr = VbsCopyValue(sp[-1], subscript);
-                *sp++ = value;
-                if (FAILED(hr)) {
-                    break;
-                }
-                VBS_SAVE();
-                hr = StoreIndex(variable, sp - 2, 1, sp[-1], ip->b);
-                ClearSlots(sp - 2, sp);
-                sp -= 2;
-                if (FAILED(hr)) {
-                    break;
-                }
+        op_StoreIndexByLocal:
+        case VbsOp::StoreIndexByLocal: {
+            VARIANT& variable = *VbsTarget(base + ip->a);
+            const VARIANT& subscript = *VbsTarget(base + ip->c);
+            VARIANT* element = VbsVectorElement(variable, subscript);
+            if (element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
+                --sp;
                 VBS_NEXT();
             }
-            VBS_CASE(BranchLocalInt)
-            VBS_CASE(BranchLocalLocal) {
-                const VARIANT immediate = VbsInteger(ip->c);
-                const VARIANT& right =
-                    ip->op == VbsOp::BranchLocalInt ? immediate : *VbsTarget(base + ip->c);
-                const VARIANT& left = *VbsTarget(base + ip->a);
-                const auto op = static_cast<VbsBinaryOp>(ip->b & ~kBranchIfTrue);
-                bool truth = false;
-                VARIANT outcome = left;
-                if (VbsIsScalar(left.vt) && VbsFastBinary(op, outcome, right)) {
-                    truth = outcome.boolVal != 0;
-                } else {
-                    hr = VbsCopyValue(sp[0], left);
-                    if (SUCCEEDED(hr)) {
-                        hr = VbsCopyValue(sp[1], right);
-                    }
-                    sp += 2;
-                    if (FAILED(hr)) {
-                        break;
-                    }
-                    VBS_SAVE();
-                    if (hr = Binary(static_cast<uint8_t>(op), sp); FAILED(hr)) {
-                        break;
-                    }
-                    --sp;
-                    hr = Truth(sp[-1], truth);
-                    VbsRelease(*--sp);
-                    if (FAILED(hr)) {
-                        break;
-                    }
-                }
-                if (truth != ((ip->b & kBranchIfTrue) != 0)) {
-                    ++pc;
-                } else if (!VBS_JUMP(pc->a)) {
-                    break;
-                }
-                VBS_NEXT();
+            const VARIANT value = sp[-1]; // moves up one slot, below it the subscript
+            hr = VbsCopyValue(sp[-1], subscript);
+            *sp++ = value;
+            if (FAILED(hr)) {
+                break;
             }
-            VBS_CASE(IndexByLocal) {
-                const VARIANT& subscript = *VbsTarget(base + ip->c);
-                if (const VARIANT* element =
-                        VbsVectorElement(*VbsTarget(base + ip->a), subscript)) {
-                    hr = VbsCopyValue(*sp, *element);
-                    if (FAILED(hr)) {
-                        break;
-                    }
-                    ++sp;
-                    VBS_NEXT();
-                }
-                hr = VbsCopyValue(*sp, subscript);
-                if (FAILED(hr)) {
-                    break;
-                }
-                ++sp;
-                VBS_SAVE();
-                VARIANT out{};
-                hr = Index(*VbsTarget(base + ip->a), sp - 1, 1, out);
-                VbsRelease(*--sp);
-                if (FAILED(hr)) {
-                    break;
-                }
-                *sp++ = out;
-                VBS_NEXT();
-            }
-            VBS_CASE(IndexLocal)
-            VBS_CASE(IndexField) {
-                VBS_SAVE();
-                VARIANT* variable =
-                    ip->op == VbsOp::IndexLocal ? VbsTarget(base + ip->a) : Field(*f, ip->a);
-                if (variable == nullptr) {
-                    hr = VbsHresult(VbsError::InvalidReference);
-                    break;
-                }
-                if (ip->b == 1) {
-                    if (const VARIANT* element = VbsVectorElement(*variable, sp[-1])) {
-                        hr = VbsCopyValue(sp[-1], *element); // over the whole-number subscript
-                        if (FAILED(hr)) {
-                            break;
-                        }
-                        VBS_NEXT();
-                    }
-                }
-                VARIANT* args = sp - ip->b;
-                VARIANT out{};
-                hr = Index(*variable, args, ip->b, out);
-                ClearSlots(args, sp);
-                sp = args;
-                if (FAILED(hr)) {
-                    break;
-                }
-                *sp++ = out;
-                VBS_NEXT();
-            }
-            VBS_CASE(StoreIndexLocal)
-            VBS_CASE(StoreIndexField) {
-                VBS_SAVE();
-                VARIANT* variable =
-                    ip->op == VbsOp::StoreIndexLocal ? VbsTarget(base + ip->a) : Field(*f, ip->a);
-                if (variable == nullptr) {
-                    hr = VbsHresult(VbsError::InvalidReference);
-                    break;
-                }
-                if (ip->b == 1) {
-                    VARIANT* element = VbsVectorElement(*variable, sp[-2]);
-                    if (element != nullptr &&
-                        VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
-                        sp -= 2;
-                        sp->vt = VT_EMPTY;
-                        VBS_NEXT();
-                    }
-                }
-                VARIANT* args = sp - ip->b - 1;
-                hr = StoreIndex(*variable, args, ip->b, sp[-1], static_cast<uint8_t>(ip->c));
-                ClearSlots(args, sp);
-                sp = args;
-                if (FAILED(hr)) {
-                    break;
-                }
-                VBS_NEXT();
-            }
-            VBS_CASE(RefIndexLocal)
-            VBS_CASE(RefIndexField) {
-                VBS_SAVE();
-                VARIANT* variable =
-                    ip->op == VbsOp::RefIndexLocal ? VbsTarget(base + ip->a) : Field(*f, ip->a);
-                if (variable == nullptr) {
-                    hr = VbsHresult(VbsError::InvalidReference);
-                    break;
-                }
-                bool done = false;
-                hr = RefIndex(*variable, sp - ip->b, ip->b, sp, done);
-                if (FAILED(hr)) {
-                    break;
-                }
-                VBS_NEXT();
-            }
-
-            VBS_CASE(LoadField)
-            VBS_CASE(StoreField)
-            VBS_CASE(RefField) {
-                VARIANT* field = Field(*f, ip->a);
-                if (field == nullptr) {
-                    hr = VbsHresult(VbsError::InvalidReference);
-                    break;
-                }
-                if (ip->op == VbsOp::LoadField) {
-                    hr = VbsCopyValue(*sp, *field);
-                    if (FAILED(hr)) {
-                        break;
-                    }
-                    ++sp;
-                } else if (ip->op == VbsOp::StoreField) {
-                    --sp;
-                    VBS_SAVE();
-                    hr = Store(*field, *sp, ip->b);
-                    if (FAILED(hr)) {
-                        break;
-                    }
-                } else {
-                    sp->vt = VT_BYREF | VT_VARIANT;
-                    sp->pvarVal = field;
-                    ++sp;
-                }
-                VBS_NEXT();
-            }
-
-            VBS_CASE(LoadGlobal) {
-                VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
-                if (global.kind == VbsBindKind::Variable) {
-                    hr = VbsCopyValue(*sp, global.value.Get());
-                    if (FAILED(hr)) {
-                        break;
-                    }
-                    ++sp;
-                    VBS_NEXT();
-                }
-                VBS_SAVE();
-                hr = CallGlobal(*f, *ip, sp, true);
-                if (FAILED(hr)) {
-                    break;
-                }
-                VBS_SAVE();
-                VBS_LOAD();
-                VBS_NEXT();
-            }
-            VBS_CASE(StoreGlobal) {
-                VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
-                if (global.kind == VbsBindKind::Variable) {
-                    --sp;
-                    if (VbsStoreValue(*global.value.Ptr(), *sp, ip->b)) {
-                        VBS_NEXT();
-                    }
-                    VBS_SAVE();
-                    hr = Store(*global.value.Ptr(), *sp, ip->b);
-                    if (FAILED(hr)) {
-                        break;
-                    }
-                    VBS_NEXT();
-                }
-                VBS_SAVE();
-                hr = StoreGlobal(*f, *ip, sp);
-                if (FAILED(hr)) {
-                    break;
-                }
-                VBS_NEXT();
-            }
-            VBS_CASE(RefGlobal) {
-                VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
-                if (global.kind == VbsBindKind::Variable) {
-                    sp->vt = VT_BYREF | VT_VARIANT;
-                    sp->pvarVal = global.value.Ptr();
-                    ++sp;
-                    VBS_NEXT();
-                }
-                VBS_SAVE();
-                hr = RefGlobal(*f, *ip, sp);
-                if (FAILED(hr)) {
-                    break;
-                }
-                VBS_SAVE();
-                VBS_LOAD();
-                VBS_NEXT();
-            }
-            VBS_CASE(CallGlobal)
-            VBS_CASE(StoreIndexGlobal) {
-                VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
-                // A script procedure whose arguments need no copying: its frame, inline.
-                if (ip->op == VbsOp::CallGlobal && global.kind == VbsBindKind::Procedure) {
-                    const VbsCode& callee = *global.procedure;
-                    VARIANT* args = sp - ip->b;
-                    if (ip->b == callee.params && !callee.hasByVal && !frames_.full() &&
-                        stackEnd_ - args >= static_cast<ptrdiff_t>(callee.FrameSize())) {
-                        if (hr = Step(); FAILED(hr)) {
-                            break;
-                        }
-                        f->pc = pc;
-                        f->sp = args;
-                        frames_.push_back(VbsFrame{
-                            &callee, callee.code.data(), args, args + callee.locals, args, nullptr,
-                            writeBacks_.size(), marks_.size(), ip->c, false, false});
-                        f = &frames_.back();
-                        pc = f->pc;
-                        sp = f->sp;
-                        base = args;
-                        code = pc;
-                        VBS_NEXT();
-                    }
-                }
-                // An element of a global array, read or written with one whole-number subscript.
-                if (ip->b == 1 && global.kind == VbsBindKind::Variable) {
-                    if (ip->op == VbsOp::CallGlobal && ip->c == kCallWantResult) {
-                        if (const VARIANT* element =
-                                VbsVectorElement(global.value.Get(), VbsValueOf(sp[-1]))) {
-                            hr = VbsCopyValue(sp[-1],
-                                              *element); // over the subscript or its reference
-                            if (FAILED(hr)) {
-                                break;
-                            }
-                            VBS_NEXT();
-                        }
-                    } else if (ip->op == VbsOp::StoreIndexGlobal) {
-                        VARIANT* element = VbsVectorElement(global.value.Get(), sp[-2]);
-                        if (element != nullptr &&
-                            VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
-                            sp -= 2;
-                            sp->vt = VT_EMPTY;
-                            VBS_NEXT();
-                        }
-                    }
-                }
-                VBS_SAVE();
-                hr = ip->op == VbsOp::CallGlobal ? CallGlobal(*f, *ip, sp, false)
-                                                 : StoreIndexGlobal(*f, *ip, sp);
-                if (FAILED(hr)) {
-                    break;
-                }
-                VBS_SAVE();
-                VBS_LOAD();
-                VBS_NEXT();
-            }
-            VBS_CASE(RefIndexGlobal)
-            VBS_CASE(LoadDyn)
-            VBS_CASE(StoreDyn)
-            VBS_CASE(RefDyn)
-            VBS_CASE(CallMember)
-            VBS_CASE(PutMember)
-            VBS_CASE(CallMe)
-            VBS_CASE(PutMe)
-            VBS_CASE(CallValue)
-            VBS_CASE(New) {
-                VBS_SAVE();
-                switch (ip->op) {
-                case VbsOp::RefIndexGlobal:
-                    hr = RefIndexGlobal(*f, *ip, sp);
-                    break;
-                case VbsOp::CallMember:
-                    hr = CallMember(*f, *ip, sp);
-                    break;
-                case VbsOp::PutMember:
-                    hr = PutMember(*f, *ip, sp);
-                    break;
-                case VbsOp::CallMe:
-                    hr = CallMe(*f, *ip, sp);
-                    break;
-                case VbsOp::PutMe:
-                    hr = PutMe(*f, *ip, sp);
-                    break;
-                case VbsOp::CallValue:
-                    hr = CallValue(*f, *ip, sp);
-                    break;
-                case VbsOp::New:
-                    hr = New(*ip, sp);
-                    break;
-                default:
-                    hr = Dyn(*f, *ip, sp);
-                    break;
-                }
-                if (FAILED(hr)) {
-                    break;
-                }
-                VBS_SAVE();
-                VBS_LOAD();
-                VBS_NEXT();
-            }
-
-            VBS_CASE(Unary)
             VBS_SAVE();
-            hr = VbsHresult(ip->b == static_cast<uint8_t>(VbsUnaryOp::Not)
-                                ? VbsNot(sp[-1], sp[-1])
-                                : VbsNegate(sp[-1], sp[-1]));
+            hr = StoreIndex(variable, sp - 2, 1, sp[-1], ip->b);
+            ClearSlots(sp - 2, sp);
+            sp -= 2;
             if (FAILED(hr)) {
                 break;
             }
             VBS_NEXT();
-            VBS_CASE(LocalInt)
-            VBS_CASE(LocalLocal) {
-                const VARIANT immediate = VbsInteger(ip->c);
-                const VARIANT& right =
-                    ip->op == VbsOp::LocalInt ? immediate : *VbsTarget(base + ip->c);
-                const VARIANT& left = *VbsTarget(base + ip->a);
-                if (VbsIsScalar(left.vt)) {
-                    *sp = left;
-                    if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), *sp, right)) {
-                        ++sp;
-                        VBS_NEXT();
-                    }
-                    sp->vt = VT_EMPTY;
-                }
+        }
+        op_BranchLocalInt:
+        case VbsOp::BranchLocalInt:
+        op_BranchLocalLocal:
+        case VbsOp::BranchLocalLocal: {
+            const VARIANT immediate = VbsInteger(ip->c);
+            const VARIANT& right =
+                ip->op == VbsOp::BranchLocalInt ? immediate : *VbsTarget(base + ip->c);
+            const VARIANT& left = *VbsTarget(base + ip->a);
+            const auto op = static_cast<VbsBinaryOp>(ip->b & ~kBranchIfTrue);
+            bool truth = false;
+            VARIANT outcome = left;
+            if (VbsIsScalar(left.vt) && VbsFastBinary(op, outcome, right)) {
+                truth = outcome.boolVal != 0;
+            } else {
                 hr = VbsCopyValue(sp[0], left);
                 if (SUCCEEDED(hr)) {
                     hr = VbsCopyValue(sp[1], right);
@@ -716,46 +408,414 @@ HRESULT VbsVm::Execute(size_t entry) {
                     break;
                 }
                 VBS_SAVE();
-                hr = Binary(ip->b, sp);
-                if (FAILED(hr)) {
+                if (hr = Binary(static_cast<uint8_t>(op), sp); FAILED(hr)) {
                     break;
                 }
                 --sp;
-                VBS_NEXT();
+                hr = Truth(sp[-1], truth);
+                VbsRelease(*--sp);
+                if (FAILED(hr)) {
+                    break;
+                }
             }
-            VBS_CASE(BinaryInt)
-            VBS_CASE(BinaryLocal)
-            VBS_CASE(BinaryConst) {
-                const VARIANT immediate = VbsInteger(ip->a);
-                const VARIANT& right = ip->op == VbsOp::BinaryInt ? immediate
-                                       : ip->op == VbsOp::BinaryConst
-                                           ? f->code->constants[ip->a].Get()
-                                           : *VbsTarget(base + ip->a);
-                if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), sp[-1], right)) {
-                    VBS_NEXT();
-                }
-                if (ip->b == static_cast<uint8_t>(VbsBinaryOp::Concat) && sp[-1].vt == VT_BSTR) {
-                    VBS_SAVE();
-                    if (hr = VbsHresult(VbsConcatInPlace(sp[-1], right));
-                        FAILED(hr) || FAILED(hr = ChargeFor(sp[-1]))) {
-                        break;
-                    }
-                    VBS_NEXT();
-                }
-                hr = VbsCopyValue(*sp, right);
+            if (truth != ((ip->b & kBranchIfTrue) != 0)) {
+                ++pc;
+            } else if (!VBS_JUMP(pc->a)) {
+                break;
+            }
+            VBS_NEXT();
+        }
+        op_IndexByLocal:
+        case VbsOp::IndexByLocal: {
+            const VARIANT& subscript = *VbsTarget(base + ip->c);
+            if (const VARIANT* element = VbsVectorElement(*VbsTarget(base + ip->a), subscript)) {
+                hr = VbsCopyValue(*sp, *element);
                 if (FAILED(hr)) {
                     break;
                 }
                 ++sp;
-                VBS_SAVE();
-                hr = Binary(ip->b, sp);
+                VBS_NEXT();
+            }
+            hr = VbsCopyValue(*sp, subscript);
+            if (FAILED(hr)) {
+                break;
+            }
+            ++sp;
+            VBS_SAVE();
+            VARIANT out{};
+            hr = Index(*VbsTarget(base + ip->a), sp - 1, 1, out);
+            VbsRelease(*--sp);
+            if (FAILED(hr)) {
+                break;
+            }
+            *sp++ = out;
+            VBS_NEXT();
+        }
+        op_IndexLocal:
+        case VbsOp::IndexLocal:
+        op_IndexField:
+        case VbsOp::IndexField: {
+            VBS_SAVE();
+            VARIANT* variable =
+                ip->op == VbsOp::IndexLocal ? VbsTarget(base + ip->a) : Field(*f, ip->a);
+            if (variable == nullptr) {
+                hr = VbsHresult(VbsError::InvalidReference);
+                break;
+            }
+            if (ip->b == 1) {
+                if (const VARIANT* element = VbsVectorElement(*variable, sp[-1])) {
+                    hr = VbsCopyValue(sp[-1], *element); // over the whole-number subscript
+                    if (FAILED(hr)) {
+                        break;
+                    }
+                    VBS_NEXT();
+                }
+            }
+            VARIANT* args = sp - ip->b;
+            VARIANT out{};
+            hr = Index(*variable, args, ip->b, out);
+            ClearSlots(args, sp);
+            sp = args;
+            if (FAILED(hr)) {
+                break;
+            }
+            *sp++ = out;
+            VBS_NEXT();
+        }
+        op_StoreIndexLocal:
+        case VbsOp::StoreIndexLocal:
+        op_StoreIndexField:
+        case VbsOp::StoreIndexField: {
+            VBS_SAVE();
+            VARIANT* variable =
+                ip->op == VbsOp::StoreIndexLocal ? VbsTarget(base + ip->a) : Field(*f, ip->a);
+            if (variable == nullptr) {
+                hr = VbsHresult(VbsError::InvalidReference);
+                break;
+            }
+            if (ip->b == 1) {
+                VARIANT* element = VbsVectorElement(*variable, sp[-2]);
+                if (element != nullptr &&
+                    VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
+                    sp -= 2;
+                    sp->vt = VT_EMPTY;
+                    VBS_NEXT();
+                }
+            }
+            VARIANT* args = sp - ip->b - 1;
+            hr = StoreIndex(*variable, args, ip->b, sp[-1], static_cast<uint8_t>(ip->c));
+            ClearSlots(args, sp);
+            sp = args;
+            if (FAILED(hr)) {
+                break;
+            }
+            VBS_NEXT();
+        }
+        op_RefIndexLocal:
+        case VbsOp::RefIndexLocal:
+        op_RefIndexField:
+        case VbsOp::RefIndexField: {
+            VBS_SAVE();
+            VARIANT* variable =
+                ip->op == VbsOp::RefIndexLocal ? VbsTarget(base + ip->a) : Field(*f, ip->a);
+            if (variable == nullptr) {
+                hr = VbsHresult(VbsError::InvalidReference);
+                break;
+            }
+            bool done = false;
+            hr = RefIndex(*variable, sp - ip->b, ip->b, sp, done);
+            if (FAILED(hr)) {
+                break;
+            }
+            VBS_NEXT();
+        }
+        op_LoadField:
+        case VbsOp::LoadField:
+        op_StoreField:
+        case VbsOp::StoreField:
+        op_RefField:
+        case VbsOp::RefField: {
+            VARIANT* field = Field(*f, ip->a);
+            if (field == nullptr) {
+                hr = VbsHresult(VbsError::InvalidReference);
+                break;
+            }
+            if (ip->op == VbsOp::LoadField) {
+                hr = VbsCopyValue(*sp, *field);
                 if (FAILED(hr)) {
                     break;
                 }
+                ++sp;
+            } else if (ip->op == VbsOp::StoreField) {
                 --sp;
+                VBS_SAVE();
+                hr = Store(*field, *sp, ip->b);
+                if (FAILED(hr)) {
+                    break;
+                }
+            } else {
+                sp->vt = VT_BYREF | VT_VARIANT;
+                sp->pvarVal = field;
+                ++sp;
+            }
+            VBS_NEXT();
+        }
+        op_LoadGlobal:
+        case VbsOp::LoadGlobal: {
+            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
+            if (global.kind == VbsBindKind::Variable) {
+                hr = VbsCopyValue(*sp, global.value.Get());
+                if (FAILED(hr)) {
+                    break;
+                }
+                ++sp;
                 VBS_NEXT();
             }
-            VBS_CASE(Binary)
+            VBS_SAVE();
+            hr = CallGlobal(*f, *ip, sp, true);
+            if (FAILED(hr)) {
+                break;
+            }
+            VBS_SAVE();
+            VBS_LOAD();
+            VBS_NEXT();
+        }
+        op_StoreGlobal:
+        case VbsOp::StoreGlobal: {
+            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
+            if (global.kind == VbsBindKind::Variable) {
+                --sp;
+                if (VbsStoreValue(*global.value.Ptr(), *sp, ip->b)) {
+                    VBS_NEXT();
+                }
+                VBS_SAVE();
+                hr = Store(*global.value.Ptr(), *sp, ip->b);
+                if (FAILED(hr)) {
+                    break;
+                }
+                VBS_NEXT();
+            }
+            VBS_SAVE();
+            hr = StoreGlobal(*f, *ip, sp);
+            if (FAILED(hr)) {
+                break;
+            }
+            VBS_NEXT();
+        }
+        op_RefGlobal:
+        case VbsOp::RefGlobal: {
+            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
+            if (global.kind == VbsBindKind::Variable) {
+                sp->vt = VT_BYREF | VT_VARIANT;
+                sp->pvarVal = global.value.Ptr();
+                ++sp;
+                VBS_NEXT();
+            }
+            VBS_SAVE();
+            hr = RefGlobal(*f, *ip, sp);
+            if (FAILED(hr)) {
+                break;
+            }
+            VBS_SAVE();
+            VBS_LOAD();
+            VBS_NEXT();
+        }
+        op_CallGlobal:
+        case VbsOp::CallGlobal:
+        op_StoreIndexGlobal:
+        case VbsOp::StoreIndexGlobal: {
+            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
+            // A script procedure whose arguments need no copying: its frame, inline.
+            if (ip->op == VbsOp::CallGlobal && global.kind == VbsBindKind::Procedure) {
+                const VbsCode& callee = *global.procedure;
+                VARIANT* args = sp - ip->b;
+                if (ip->b == callee.params && !callee.hasByVal && !frames_.full() &&
+                    stackEnd_ - args >= static_cast<ptrdiff_t>(callee.FrameSize())) {
+                    if (hr = Step(); FAILED(hr)) {
+                        break;
+                    }
+                    f->pc = pc;
+                    f->sp = args;
+                    // Field by field: pc and sp are kept in registers until the callee saves them.
+                    f = &frames_.Push();
+                    f->code = &callee;
+                    f->base = args;
+                    f->resultSlot = args;
+                    f->me = nullptr;
+                    f->writeBackBase = writeBacks_.size();
+                    f->markBase = marks_.size();
+                    f->callFlags = ip->c;
+                    f->resumeNext = false;
+                    f->entry = false;
+                    pc = code = callee.code.data();
+                    sp = args + callee.locals;
+                    base = args;
+                    VBS_NEXT();
+                }
+            }
+            // An element of a global array, read or written with one whole-number subscript.
+            if (ip->b == 1 && global.kind == VbsBindKind::Variable) {
+                if (ip->op == VbsOp::CallGlobal && ip->c == kCallWantResult) {
+                    if (const VARIANT* element =
+                            VbsVectorElement(global.value.Get(), VbsValueOf(sp[-1]))) {
+                        hr = VbsCopyValue(sp[-1],
+                                          *element); // over the subscript or its reference
+                        if (FAILED(hr)) {
+                            break;
+                        }
+                        VBS_NEXT();
+                    }
+                } else if (ip->op == VbsOp::StoreIndexGlobal) {
+                    VARIANT* element = VbsVectorElement(global.value.Get(), sp[-2]);
+                    if (element != nullptr &&
+                        VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
+                        sp -= 2;
+                        sp->vt = VT_EMPTY;
+                        VBS_NEXT();
+                    }
+                }
+            }
+            VBS_SAVE();
+            hr = ip->op == VbsOp::CallGlobal ? CallGlobal(*f, *ip, sp, false)
+                                             : StoreIndexGlobal(*f, *ip, sp);
+            if (FAILED(hr)) {
+                break;
+            }
+            VBS_SAVE();
+            VBS_LOAD();
+            VBS_NEXT();
+        }
+        op_RefIndexGlobal:
+        case VbsOp::RefIndexGlobal:
+        op_LoadDyn:
+        case VbsOp::LoadDyn:
+        op_StoreDyn:
+        case VbsOp::StoreDyn:
+        op_RefDyn:
+        case VbsOp::RefDyn:
+        op_CallMember:
+        case VbsOp::CallMember:
+        op_PutMember:
+        case VbsOp::PutMember:
+        op_CallMe:
+        case VbsOp::CallMe:
+        op_PutMe:
+        case VbsOp::PutMe:
+        op_CallValue:
+        case VbsOp::CallValue:
+        op_New:
+        case VbsOp::New: {
+            VBS_SAVE();
+            switch (ip->op) {
+            case VbsOp::RefIndexGlobal:
+                hr = RefIndexGlobal(*f, *ip, sp);
+                break;
+            case VbsOp::CallMember:
+                hr = CallMember(*f, *ip, sp);
+                break;
+            case VbsOp::PutMember:
+                hr = PutMember(*f, *ip, sp);
+                break;
+            case VbsOp::CallMe:
+                hr = CallMe(*f, *ip, sp);
+                break;
+            case VbsOp::PutMe:
+                hr = PutMe(*f, *ip, sp);
+                break;
+            case VbsOp::CallValue:
+                hr = CallValue(*f, *ip, sp);
+                break;
+            case VbsOp::New:
+                hr = New(*ip, sp);
+                break;
+            default:
+                hr = Dyn(*f, *ip, sp);
+                break;
+            }
+            if (FAILED(hr)) {
+                break;
+            }
+            VBS_SAVE();
+            VBS_LOAD();
+            VBS_NEXT();
+        }
+        op_Unary:
+        case VbsOp::Unary:
+            VBS_SAVE();
+            hr = VbsHresult(ip->b == static_cast<uint8_t>(VbsUnaryOp::Not)
+                                ? VbsNot(sp[-1], sp[-1])
+                                : VbsNegate(sp[-1], sp[-1]));
+            if (FAILED(hr)) {
+                break;
+            }
+            VBS_NEXT();
+        op_LocalInt:
+        case VbsOp::LocalInt:
+        op_LocalLocal:
+        case VbsOp::LocalLocal: {
+            const VARIANT immediate = VbsInteger(ip->c);
+            const VARIANT& right = ip->op == VbsOp::LocalInt ? immediate : *VbsTarget(base + ip->c);
+            const VARIANT& left = *VbsTarget(base + ip->a);
+            if (VbsIsScalar(left.vt)) {
+                *sp = left;
+                if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), *sp, right)) {
+                    ++sp;
+                    VBS_NEXT();
+                }
+                sp->vt = VT_EMPTY;
+            }
+            hr = VbsCopyValue(sp[0], left);
+            if (SUCCEEDED(hr)) {
+                hr = VbsCopyValue(sp[1], right);
+            }
+            sp += 2;
+            if (FAILED(hr)) {
+                break;
+            }
+            VBS_SAVE();
+            hr = Binary(ip->b, sp);
+            if (FAILED(hr)) {
+                break;
+            }
+            --sp;
+            VBS_NEXT();
+        }
+        op_BinaryInt:
+        case VbsOp::BinaryInt:
+        op_BinaryLocal:
+        case VbsOp::BinaryLocal:
+        op_BinaryConst:
+        case VbsOp::BinaryConst: {
+            const VARIANT immediate = VbsInteger(ip->a);
+            const VARIANT& right = ip->op == VbsOp::BinaryInt     ? immediate
+                                   : ip->op == VbsOp::BinaryConst ? f->code->constants[ip->a].Get()
+                                                                  : *VbsTarget(base + ip->a);
+            if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), sp[-1], right)) {
+                VBS_NEXT();
+            }
+            if (ip->b == static_cast<uint8_t>(VbsBinaryOp::Concat) && sp[-1].vt == VT_BSTR) {
+                VBS_SAVE();
+                if (hr = VbsHresult(VbsConcatInPlace(sp[-1], right));
+                    FAILED(hr) || FAILED(hr = ChargeFor(sp[-1]))) {
+                    break;
+                }
+                VBS_NEXT();
+            }
+            hr = VbsCopyValue(*sp, right);
+            if (FAILED(hr)) {
+                break;
+            }
+            ++sp;
+            VBS_SAVE();
+            hr = Binary(ip->b, sp);
+            if (FAILED(hr)) {
+                break;
+            }
+            --sp;
+            VBS_NEXT();
+        }
+        op_Binary:
+        case VbsOp::Binary:
             if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), sp[-2], sp[-1])) {
                 (--sp)->vt = VT_EMPTY;
                 VBS_NEXT();
@@ -767,94 +827,119 @@ HRESULT VbsVm::Execute(size_t entry) {
             }
             --sp;
             VBS_NEXT();
-            VBS_CASE(CheckObject)
+        op_BinaryStore:
+        case VbsOp::BinaryStore:
+            if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), sp[-2], sp[-1])) {
+                sp -= 2;
+                sp[1].vt = VT_EMPTY;
+                VbsStoreValue(*VbsTarget(base + ip->a), *sp, 0); // a number: never refused
+                VBS_NEXT();
+            }
+            VBS_SAVE();
+            if (hr = Binary(ip->b, sp); FAILED(hr)) {
+                break;
+            }
+            sp -= 2;
+            if (hr = Store(*VbsTarget(base + ip->a), *sp, 0); FAILED(hr)) {
+                break;
+            }
+            VBS_NEXT();
+        op_CheckObject:
+        case VbsOp::CheckObject:
             if (sp[-1].vt != VT_DISPATCH && sp[-1].vt != VT_UNKNOWN) {
                 hr = VbsHresult(VbsError::ObjectRequired);
                 break;
             }
             VBS_NEXT();
-
-            VBS_CASE(Jump)
+        op_Jump:
+        case VbsOp::Jump:
             if (!VBS_JUMP(ip->a)) {
                 break;
             }
             VBS_NEXT();
-            VBS_CASE(JumpIfFalse)
-            VBS_CASE(JumpIfTrue) {
-                --sp;
-                bool truth = false;
-                if (sp->vt == VT_BOOL) {
-                    truth = sp->boolVal != 0;
-                } else {
-                    VBS_SAVE();
-                    hr = Truth(*sp, truth);
-                    ClearSlots(sp, sp + 1);
-                    if (FAILED(hr)) {
-                        break;
-                    }
-                }
-                if (truth == (ip->op == VbsOp::JumpIfTrue) && !VBS_JUMP(ip->a)) {
-                    break;
-                }
-                VBS_NEXT();
-            }
-            VBS_CASE(Return) {
-                // A plain procedure's return, its caller in this loop: the common case, inline.
-                if (!f->entry && f->me == nullptr && (f->callFlags & kCallWriteBack) == 0) {
-                    VARIANT result{};
-                    if (f->code->hasResult) {
-                        std::swap(result, base[f->code->ResultSlot()]);
-                    }
-                    for (VARIANT* slot = base; slot < base + f->code->locals; ++slot) {
-                        VbsRelease(*slot);
-                    }
-                    sp = f->resultSlot;
-                    const bool wanted = (f->callFlags & kCallWantResult) != 0;
-                    frames_.pop_back();
-                    if (wanted) {
-                        *sp++ = result;
-                    } else {
-                        VbsRelease(result);
-                    }
-                    f = &frames_.back();
-                    pc = f->pc;
-                    base = f->base;
-                    code = f->code->code.data();
-                    VBS_NEXT();
-                }
+        op_JumpIfFalse:
+        case VbsOp::JumpIfFalse:
+        op_JumpIfTrue:
+        case VbsOp::JumpIfTrue: {
+            --sp;
+            bool truth = false;
+            if (sp->vt == VT_BOOL) {
+                truth = sp->boolVal != 0;
+            } else {
                 VBS_SAVE();
-                bool leftEntry = false;
-                hr = LeaveFrame(leftEntry);
+                hr = Truth(*sp, truth);
+                ClearSlots(sp, sp + 1);
                 if (FAILED(hr)) {
                     break;
                 }
-                if (leftEntry) {
-                    return S_OK;
+            }
+            if (truth == (ip->op == VbsOp::JumpIfTrue) && !VBS_JUMP(ip->a)) {
+                break;
+            }
+            VBS_NEXT();
+        }
+        op_Return:
+        case VbsOp::Return: {
+            // A plain procedure's return, its caller in this loop: the common case, inline.
+            if (!f->entry && f->me == nullptr && (f->callFlags & kCallWriteBack) == 0) {
+                VARIANT result{};
+                if (f->code->hasResult) {
+                    std::swap(result, base[f->code->ResultSlot()]);
                 }
-                VBS_LOAD();
+                for (VARIANT *slot = base, *end = base + f->code->locals; slot < end; ++slot) {
+                    VbsRelease(*slot);
+                }
+                sp = f->resultSlot;
+                const bool wanted = (f->callFlags & kCallWantResult) != 0;
+                frames_.pop_back();
+                if (wanted) {
+                    *sp++ = result;
+                } else {
+                    VbsRelease(result);
+                }
+                f = &frames_.back();
+                pc = f->pc;
+                base = f->base;
+                code = f->code->code.data();
                 VBS_NEXT();
             }
-            VBS_CASE(OnError)
+            VBS_SAVE();
+            bool leftEntry = false;
+            hr = LeaveFrame(leftEntry);
+            if (FAILED(hr)) {
+                break;
+            }
+            if (leftEntry) {
+                return S_OK;
+            }
+            VBS_LOAD();
+            VBS_NEXT();
+        }
+        op_OnError:
+        case VbsOp::OnError:
             f->resumeNext = ip->b != 0;
             context_.ClearErr();
             VBS_NEXT();
-            VBS_CASE(MarkWriteBack)
+        op_MarkWriteBack:
+        case VbsOp::MarkWriteBack:
             marks_.push_back(writeBacks_.size());
             VBS_NEXT();
-
-            VBS_CASE(ForInit)
-            VBS_CASE(ForEachInit) {
-                VBS_SAVE();
-                bool done = false;
-                hr = ip->op == VbsOp::ForInit ? ForInit(*f, *ip, sp, done)
-                                              : ForEachInit(*f, *ip, sp, done);
-                if (FAILED(hr)) {
-                    break;
-                }
-                pc = done ? code + pc->a : pc + 1;
-                VBS_NEXT();
+        op_ForInit:
+        case VbsOp::ForInit:
+        op_ForEachInit:
+        case VbsOp::ForEachInit: {
+            VBS_SAVE();
+            bool done = false;
+            hr = ip->op == VbsOp::ForInit ? ForInit(*f, *ip, sp, done)
+                                          : ForEachInit(*f, *ip, sp, done);
+            if (FAILED(hr)) {
+                break;
             }
-            VBS_CASE(ForNext)
+            pc = done ? code + pc->a : pc + 1;
+            VBS_NEXT();
+        }
+        op_ForNext:
+        case VbsOp::ForNext:
             if (ip->b == static_cast<uint8_t>(VbsLocation::Local)) {
                 bool again = false;
                 VARIANT* hidden = base + ip->c;
@@ -868,25 +953,29 @@ HRESULT VbsVm::Execute(size_t entry) {
                 }
             }
             [[fallthrough]];
-            VBS_CASE(ForEachNext) {
-                VBS_SAVE();
-                bool again = false;
-                hr = ip->op == VbsOp::ForNext ? ForNext(*f, *ip, again)
-                                              : ForEachNext(*f, *ip, again);
-                if (FAILED(hr)) {
-                    break;
-                }
-                if (!again) {
-                    ++pc;
-                } else if (!VBS_JUMP(pc->a)) {
-                    break;
-                }
-                VBS_NEXT();
+        op_ForEachNext:
+        case VbsOp::ForEachNext: {
+            VBS_SAVE();
+            bool again = false;
+            hr = ip->op == VbsOp::ForNext ? ForNext(*f, *ip, again) : ForEachNext(*f, *ip, again);
+            if (FAILED(hr)) {
+                break;
             }
-            VBS_CASE(DimArray)
-            VBS_CASE(ReDim)
-            VBS_CASE(Erase)
-            VBS_CASE(Append)
+            if (!again) {
+                ++pc;
+            } else if (!VBS_JUMP(pc->a)) {
+                break;
+            }
+            VBS_NEXT();
+        }
+        op_DimArray:
+        case VbsOp::DimArray:
+        op_ReDim:
+        case VbsOp::ReDim:
+        op_Erase:
+        case VbsOp::Erase:
+        op_Append:
+        case VbsOp::Append:
             VBS_SAVE();
             hr = ip->op == VbsOp::DimArray ? DimArray(*f, *ip, sp)
                  : ip->op == VbsOp::ReDim  ? ReDim(*f, *ip, sp)
@@ -897,7 +986,8 @@ HRESULT VbsVm::Execute(size_t entry) {
             }
             ++pc;
             VBS_NEXT();
-            VBS_CASE(Extra)
+        op_Extra:
+        case VbsOp::Extra:
             hr = VbsHresult(VbsError::InternalError);
             break;
         }
@@ -912,6 +1002,5 @@ HRESULT VbsVm::Execute(size_t entry) {
 #undef VBS_SAVE
 #undef VBS_LOAD
 #undef VBS_JUMP
-#undef VBS_CASE
 #undef VBS_NEXT
 #pragma GCC diagnostic pop

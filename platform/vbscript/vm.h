@@ -55,6 +55,8 @@ public:
     const VbsFrame& back() const { return frames_[size_ - 1]; }
     // The caller checks full() first.
     void push_back(const VbsFrame& frame) { frames_[size_++] = frame; }
+    // A frame for the caller to fill in; what it does not set is left from earlier use.
+    VbsFrame& Push() { return frames_[size_++]; }
     void pop_back() { --size_; }
 
 private:

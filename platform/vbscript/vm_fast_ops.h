@@ -24,23 +24,28 @@ inline double Real(const VARIANT& v) {
     return v.vt == VT_R8 ? v.dblVal : static_cast<double>(Whole(v));
 }
 
-// Integer if both were Integers and it fits, else Long if it fits, else Double.
+// Results are built whole and stored in one go: a variant written field by field and then
+// copied as a whole stalls the processor, which cannot forward the small stores to the load.
 inline void SetWhole(VARIANT& out, int64_t value, bool integers) {
+    VARIANT v{};
     if (integers && value >= INT16_MIN && value <= INT16_MAX) {
-        out.vt = VT_I2;
-        out.iVal = static_cast<int16_t>(value);
+        v.vt = VT_I2;
+        v.iVal = static_cast<int16_t>(value);
     } else if (value >= INT32_MIN && value <= INT32_MAX) {
-        out.vt = VT_I4;
-        out.lVal = static_cast<int32_t>(value);
+        v.vt = VT_I4;
+        v.lVal = static_cast<int32_t>(value);
     } else {
-        out.vt = VT_R8;
-        out.dblVal = static_cast<double>(value);
+        v.vt = VT_R8;
+        v.dblVal = static_cast<double>(value);
     }
+    out = v;
 }
 
 inline void SetBool(VARIANT& out, bool value) {
-    out.vt = VT_BOOL;
-    out.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    VARIANT v{};
+    v.vt = VT_BOOL;
+    v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    out = v;
 }
 
 template <class T>
@@ -134,8 +139,10 @@ template <class T>
     if (!std::isfinite(value)) {
         return false;
     }
-    out.vt = VT_R8;
-    out.dblVal = value + 0.0;
+    VARIANT v{};
+    v.vt = VT_R8;
+    v.dblVal = value + 0.0;
+    out = v;
     return true;
 }
 
