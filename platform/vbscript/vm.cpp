@@ -190,6 +190,9 @@ HRESULT VbsVm::Execute(size_t entry) {
     const VbsInstr* code = f->code->code.data();
     HRESULT hr = S_OK;
     const VbsInstr* ip = nullptr; // the instruction being run
+    // What helpers that move the stack top are given instead of sp: were sp's address taken,
+    // it would live in memory, not in a register, throughout the loop.
+    VARIANT* top = nullptr;
     // Where each instruction's code starts, by VbsOp; keep in step with the enumeration.
     static void* const kCode[] = {
         &&op_PushConst,
@@ -523,7 +526,9 @@ HRESULT VbsVm::Execute(size_t entry) {
                 break;
             }
             bool done = false;
-            hr = RefIndex(*variable, sp - ip->b, ip->b, sp, done);
+            top = sp;
+            hr = RefIndex(*variable, sp - ip->b, ip->b, top, done);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
@@ -572,7 +577,9 @@ HRESULT VbsVm::Execute(size_t entry) {
                 VBS_NEXT();
             }
             VBS_SAVE();
-            hr = CallGlobal(*f, *ip, sp, true);
+            top = sp;
+            hr = CallGlobal(*f, *ip, top, true);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
@@ -596,7 +603,9 @@ HRESULT VbsVm::Execute(size_t entry) {
                 VBS_NEXT();
             }
             VBS_SAVE();
-            hr = StoreGlobal(*f, *ip, sp);
+            top = sp;
+            hr = StoreGlobal(*f, *ip, top);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
@@ -612,7 +621,9 @@ HRESULT VbsVm::Execute(size_t entry) {
                 VBS_NEXT();
             }
             VBS_SAVE();
-            hr = RefGlobal(*f, *ip, sp);
+            top = sp;
+            hr = RefGlobal(*f, *ip, top);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
@@ -676,8 +687,10 @@ HRESULT VbsVm::Execute(size_t entry) {
                 }
             }
             VBS_SAVE();
-            hr = ip->op == VbsOp::CallGlobal ? CallGlobal(*f, *ip, sp, false)
-                                             : StoreIndexGlobal(*f, *ip, sp);
+            top = sp;
+            hr = ip->op == VbsOp::CallGlobal ? CallGlobal(*f, *ip, top, false)
+                                             : StoreIndexGlobal(*f, *ip, top);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
@@ -706,32 +719,34 @@ HRESULT VbsVm::Execute(size_t entry) {
         op_New:
         case VbsOp::New: {
             VBS_SAVE();
+            top = sp;
             switch (ip->op) {
             case VbsOp::RefIndexGlobal:
-                hr = RefIndexGlobal(*f, *ip, sp);
+                hr = RefIndexGlobal(*f, *ip, top);
                 break;
             case VbsOp::CallMember:
-                hr = CallMember(*f, *ip, sp);
+                hr = CallMember(*f, *ip, top);
                 break;
             case VbsOp::PutMember:
-                hr = PutMember(*f, *ip, sp);
+                hr = PutMember(*f, *ip, top);
                 break;
             case VbsOp::CallMe:
-                hr = CallMe(*f, *ip, sp);
+                hr = CallMe(*f, *ip, top);
                 break;
             case VbsOp::PutMe:
-                hr = PutMe(*f, *ip, sp);
+                hr = PutMe(*f, *ip, top);
                 break;
             case VbsOp::CallValue:
-                hr = CallValue(*f, *ip, sp);
+                hr = CallValue(*f, *ip, top);
                 break;
             case VbsOp::New:
-                hr = New(*ip, sp);
+                hr = New(*ip, top);
                 break;
             default:
-                hr = Dyn(*f, *ip, sp);
+                hr = Dyn(*f, *ip, top);
                 break;
             }
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
@@ -930,8 +945,10 @@ HRESULT VbsVm::Execute(size_t entry) {
         case VbsOp::ForEachInit: {
             VBS_SAVE();
             bool done = false;
-            hr = ip->op == VbsOp::ForInit ? ForInit(*f, *ip, sp, done)
-                                          : ForEachInit(*f, *ip, sp, done);
+            top = sp;
+            hr = ip->op == VbsOp::ForInit ? ForInit(*f, *ip, top, done)
+                                          : ForEachInit(*f, *ip, top, done);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
@@ -952,7 +969,7 @@ HRESULT VbsVm::Execute(size_t entry) {
                     VBS_NEXT();
                 }
             }
-            [[fallthrough]];
+            goto op_ForEachNext; // the general rules
         op_ForEachNext:
         case VbsOp::ForEachNext: {
             VBS_SAVE();
@@ -977,10 +994,12 @@ HRESULT VbsVm::Execute(size_t entry) {
         op_Append:
         case VbsOp::Append:
             VBS_SAVE();
-            hr = ip->op == VbsOp::DimArray ? DimArray(*f, *ip, sp)
-                 : ip->op == VbsOp::ReDim  ? ReDim(*f, *ip, sp)
-                 : ip->op == VbsOp::Append ? Append(*f, *ip, sp)
+            top = sp;
+            hr = ip->op == VbsOp::DimArray ? DimArray(*f, *ip, top)
+                 : ip->op == VbsOp::ReDim  ? ReDim(*f, *ip, top)
+                 : ip->op == VbsOp::Append ? Append(*f, *ip, top)
                                            : Erase(*f, *ip);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
