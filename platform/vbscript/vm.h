@@ -133,7 +133,7 @@ private:
     HRESULT LeaveFrame(bool& leftEntry);
     VARIANT* Top() const;
     // One step of the budget; inline, as every call and loop turn takes one.
-    HRESULT Step() { return --stepsLeft_ != 0 ? S_OK : OutOfSteps(); }
+    [[gnu::always_inline]] HRESULT Step() { return --stepsLeft_ != 0 ? S_OK : OutOfSteps(); }
     HRESULT OutOfSteps();
     HRESULT Charge(size_t units);
     HRESULT ChargeFor(const VARIANT& value);
