@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <span>
 
 // Layout of one allocation: uint32 capacity in bytes, uint32 byte count, the characters, a NUL
 // character, then room for (capacity - byte count) more bytes. Only BstrAppend leaves room;
@@ -77,43 +78,46 @@ bool SysReAllocString(BSTR* target, const OLECHAR* text) {
     return SysReAllocStringLen(target, text, static_cast<unsigned>(view.size()));
 }
 
-bool BstrAppend(BSTR* target, const OLECHAR* text, unsigned length) {
-    if (*target == nullptr) {
-        *target = SysAllocStringLen(text, length);
-        return *target != nullptr;
+bool BstrAppend(BSTR* target, std::span<const TextView> parts) {
+    size_t more = 0;
+    for (const TextView part : parts) {
+        if (part.size() > kMaxBytes / sizeof(OLECHAR) ||
+            part.size() * sizeof(OLECHAR) > kMaxBytes - more) {
+            return false;
+        }
+        more += part.size() * sizeof(OLECHAR);
     }
-    Header* header = HeaderOf(*target);
-    const size_t head = header->bytes;
-    const size_t more = size_t{length} * sizeof(OLECHAR);
+    Header* header = *target != nullptr ? HeaderOf(*target) : nullptr;
+    const size_t head = header != nullptr ? header->bytes : 0;
     if (more > kMaxBytes - head) {
         return false;
     }
     const size_t bytes = head + more;
-    if (bytes > header->capacity) {
+    // Parts may lie in the old string, which moving the block would invalidate: they are found
+    // again by their offset in it.
+    const auto old = reinterpret_cast<uintptr_t>(*target);
+    if (header == nullptr || bytes > header->capacity) {
         // Doubling keeps the copies of a string built by n appends proportional to n.
-        const size_t capacity = std::max(bytes, std::min(kMaxBytes, size_t{header->capacity} * 2));
-        // `text` may lie in the old block, which moving the block would invalidate.
-        const char* old = reinterpret_cast<const char*>(*target);
-        const char* from = reinterpret_cast<const char*>(text);
-        const bool inside = text != nullptr && from >= old && from <= old + head;
-        const size_t offset = inside ? static_cast<size_t>(from - old) : 0;
+        const size_t capacity =
+            header == nullptr ? bytes
+                              : std::max(bytes, std::min(kMaxBytes, size_t{header->capacity} * 2));
         void* block = Reserve(header, capacity);
         if (block == nullptr) {
             return false;
         }
         header = static_cast<Header*>(block);
-        header->capacity = static_cast<uint32_t>(capacity);
+        *header = Header{static_cast<uint32_t>(capacity), static_cast<uint32_t>(head)};
         *target = CharsOf(block);
-        if (inside) {
-            text =
-                reinterpret_cast<const OLECHAR*>(reinterpret_cast<const char*>(*target) + offset);
-        }
     }
-    OLECHAR* end = *target + head / sizeof(OLECHAR);
-    if (text != nullptr) {
-        std::memmove(end, text, more);
-    } else {
-        std::memset(end, 0, more);
+    char* end = reinterpret_cast<char*>(*target) + head;
+    for (const TextView part : parts) {
+        const uintptr_t from = reinterpret_cast<uintptr_t>(part.data()) - old;
+        const char* source = old != 0 && from <= head
+                                 ? reinterpret_cast<const char*>(*target) + from
+                                 : reinterpret_cast<const char*>(part.data());
+        const size_t size = part.size() * sizeof(OLECHAR);
+        std::memmove(end, source, size);
+        end += size;
     }
     header->bytes = static_cast<uint32_t>(bytes);
     (*target)[bytes / sizeof(OLECHAR)] = u'\0';

@@ -4,6 +4,7 @@
 #include "platform/com/types.h"
 #include "platform/text/text.h"
 
+#include <span>
 #include <utility>
 
 // Copies up to the first NUL; null in gives null out.
@@ -14,11 +15,14 @@ BSTR SysAllocStringLen(const OLECHAR* text, unsigned length);
 // Replace *target with a new copy; `text` may point into the old string. False leaves *target.
 bool SysReAllocString(BSTR* target, const OLECHAR* text);
 bool SysReAllocStringLen(BSTR* target, const OLECHAR* text, unsigned length);
-// Appends `length` characters (a null `text` appends zeros) to *target, which may be null. The
-// string keeps spare room that later appends fill in place, so building a string by n appends
-// costs time proportional to its length; `text` may point into *target. False (out of memory,
-// or the length would not fit the byte count) leaves *target as it was.
-bool BstrAppend(BSTR* target, const OLECHAR* text, unsigned length);
+// Appends the parts, in order, to *target, which may be null. The string keeps spare room that
+// later appends fill in place, so building a string by n appends costs time proportional to
+// its length; parts may lie in *target. False (out of memory, or the length would not fit the
+// byte count) leaves *target as it was.
+bool BstrAppend(BSTR* target, std::span<const TextView> parts);
+inline bool BstrAppend(BSTR* target, TextView part) {
+    return BstrAppend(target, std::span<const TextView>(&part, 1));
+}
 void SysFreeString(BSTR text);
 unsigned SysStringLen(const OLECHAR* text);     // characters, not counting the final NUL
 unsigned SysStringByteLen(const OLECHAR* text); // bytes, not counting the final NUL

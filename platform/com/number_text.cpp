@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -249,8 +250,17 @@ std::optional<bool> ParseBoolText(TextView text) {
 }
 
 size_t FormatIntegerText(int32_t value, OLECHAR* out) {
-    char digits[kIntegerTextMax];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    std::copy(static_cast<const char*>(digits), end, out);
-    return static_cast<size_t>(end - digits);
+    // Digits from the last, into the end of a buffer: numbers are joined to texts often.
+    OLECHAR digits[kIntegerTextMax];
+    OLECHAR* first = std::end(digits);
+    uint32_t rest = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    do {
+        *--first = static_cast<OLECHAR>(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) {
+        *--first = u'-';
+    }
+    std::copy(first, std::end(digits), out);
+    return static_cast<size_t>(std::end(digits) - first);
 }

@@ -18,6 +18,7 @@
 enum class VbsOp : uint8_t {
     // ---- values ----
     PushConst,   // push constants[a]
+    RefConst,    // push a reference to constants[a], which is only read
     PushInt,     // push the Integer a
     PushMissing, // push the marker of an argument left out
     PushMe,      // push the object the method runs for
@@ -104,7 +105,7 @@ enum class VbsOp : uint8_t {
     DimArray, // c dimensions' upper bounds on the stack: a fresh array in the variable
     ReDim,    // c = dimensions | kReDimPreserve
     Erase,    // empties the elements of a fixed array, frees a dynamic one
-    Append,   // pops a value: variable = variable & value, extending a string in place
+    Append,   // c = pieces: pops them, variable = variable & pieces..., a string extended in place
 };
 
 // Where a variable named by a loop or array instruction lives.

@@ -23,6 +23,8 @@ public:
     // Drops the last instruction, which changed the stack depth by `effect` (pushed one value,
     // by default), to fold it into the next one.
     void DropLast(int effect = 1);
+    // Turns the last instruction into `op`, its operands and stack effect unchanged.
+    void Rewrite(VbsOp op) { code_.code.back().op = op; }
     // Points the jump (or the Extra word) at `at` to `target`.
     void Patch(uint32_t at, uint32_t target) { code_.code[at].a = static_cast<int32_t>(target); }
 

@@ -196,6 +196,7 @@ HRESULT VbsVm::Execute(size_t entry) {
     // Where each instruction's code starts, by VbsOp; keep in step with the enumeration.
     static void* const kCode[] = {
         &&op_PushConst,
+        &&op_RefConst,
         &&op_PushInt,
         &&op_PushMissing,
         &&op_PushMe,
@@ -285,6 +286,13 @@ HRESULT VbsVm::Execute(size_t entry) {
             if (FAILED(hr)) {
                 break;
             }
+            ++sp;
+            VBS_NEXT();
+        op_RefConst:
+        case VbsOp::RefConst:
+            // The reference is only read: constants never change.
+            sp->vt = VT_BYREF | VT_VARIANT;
+            sp->pvarVal = const_cast<VARIANT*>(&f->code->constants[ip->a].Get());
             ++sp;
             VBS_NEXT();
         op_PushInt:
@@ -810,7 +818,7 @@ HRESULT VbsVm::Execute(size_t entry) {
             }
             if (ip->b == static_cast<uint8_t>(VbsBinaryOp::Concat) && sp[-1].vt == VT_BSTR) {
                 VBS_SAVE();
-                if (hr = VbsHresult(VbsConcatInPlace(sp[-1], right));
+                if (hr = VbsHresult(VbsConcatInPlace(sp[-1], std::span<const VARIANT>(&right, 1)));
                     FAILED(hr) || FAILED(hr = ChargeFor(sp[-1]))) {
                     break;
                 }

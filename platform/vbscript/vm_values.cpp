@@ -157,9 +157,10 @@ HRESULT VbsVm::Truth(const VARIANT& value, bool& truth) {
 // extends it in place: a & b & c ... copies the growing text only now and then.
 HRESULT VbsVm::Binary(uint8_t op, VARIANT* sp) {
     const auto code = static_cast<VbsBinaryOp>(op);
-    const HRESULT hr = VbsHresult(code == VbsBinaryOp::Concat && sp[-2].vt == VT_BSTR
-                                      ? VbsConcatInPlace(sp[-2], sp[-1])
-                                      : VbsBinary(code, sp[-2], sp[-1], sp[-2]));
+    const HRESULT hr =
+        VbsHresult(code == VbsBinaryOp::Concat && sp[-2].vt == VT_BSTR
+                       ? VbsConcatInPlace(sp[-2], std::span<const VARIANT>(sp - 1, 1))
+                       : VbsBinary(code, sp[-2], sp[-1], sp[-2]));
     if (FAILED(hr)) {
         return hr;
     }
@@ -332,28 +333,21 @@ HRESULT VbsVm::ForEachNext(VbsFrame& f, const VbsInstr& in, bool& again) {
     return Store(*element, value, kStoreRaw);
 }
 
-// variable = variable & value. A string variable is extended in place: it owns its string, which
-// keeps spare room, so building a string by appends copies it a logarithmic number of times.
+// variable = variable & the c values on the stack, a string variable extended in place: it owns
+// its string, which keeps spare room, so building a string by appends copies it a logarithmic
+// number of times, and the pieces make no string of their own.
 HRESULT VbsVm::Append(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     HRESULT hr = S_OK;
     VARIANT* variable = Locate(f, static_cast<VbsLocation>(in.b), in.a, (&in)[1].c, hr);
     if (FAILED(hr)) {
         return hr;
     }
-    VARIANT& tail = sp[-1];
-    if (variable->vt == VT_BSTR) {
-        if (hr = VbsHresult(VbsConcatInPlace(*variable, tail)); FAILED(hr)) {
-            return hr;
-        }
-    } else {
-        VARIANT joined{};
-        if (hr = VbsHresult(VbsConcat(*variable, tail, joined)); FAILED(hr)) {
-            return hr;
-        }
-        Store(*variable, joined, kStoreRaw);
+    VARIANT* pieces = sp - in.c;
+    if (hr = VbsHresult(VbsConcatInPlace(*variable, std::span<const VARIANT>(pieces, in.c)));
+        FAILED(hr)) {
+        return hr;
     }
-    hr = ChargeFor(*variable);
-    --sp;
-    VbsRelease(*sp);
-    return hr;
+    ClearSlots(pieces, sp);
+    sp = pieces;
+    return ChargeFor(*variable);
 }

@@ -9,6 +9,7 @@
 #include "platform/vbscript/runtime/variant_store.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -82,15 +83,94 @@ VbsRtError VbsConcat(const VARIANT& left, const VARIANT& right, VARIANT& result)
     return VbsRtError::None;
 }
 
-VbsRtError VbsConcatInPlace(VARIANT& left, const VARIANT& right) {
-    VbsOperand operand;
-    if (const VbsRtError error = operand.Resolve(right); error != VbsRtError::None) {
+namespace {
+
+// The text of a piece that needs nothing converted or fetched, read through a reference: a
+// string, a whole number (written into `digits`) or Null. False for anything else.
+bool PlainText(const VARIANT& piece, OLECHAR* digits, TextView& text, bool& null) {
+    const VARIANT& value = piece.vt == (VT_BYREF | VT_VARIANT) ? *piece.pvarVal : piece;
+    null = value.vt == VT_NULL;
+    switch (value.vt) {
+    case VT_BSTR:
+        text = BstrView(value.bstrVal);
+        return true;
+    case VT_I2:
+    case VT_I4:
+        text = TextView(digits,
+                        FormatIntegerText(value.vt == VT_I2 ? value.iVal : value.lVal, digits));
+        return true;
+    case VT_NULL:
+        text = TextView();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// left & the texts; `allNull` tells that every piece was Null.
+VbsRtError JoinTexts(VARIANT& left, std::span<const TextView> tail, bool allNull) {
+    if (left.vt == VT_BSTR) {
+        return BstrAppend(&left.bstrVal, tail) ? VbsRtError::None : VbsRtError::OutOfMemory;
+    }
+    // Anything else joins as its text into a new string; Null only with Null pieces.
+    VbsOperand head;
+    if (const VbsRtError error = head.Resolve(left); error != VbsRtError::None) {
         return error;
     }
-    TextPart tail;
-    if (const VbsRtError error = tail.Read(operand.Get()); error != VbsRtError::None) {
+    if (head.Type() == VT_NULL && allNull) {
+        VbsStore(left, VbsNullValue());
+        return VbsRtError::None;
+    }
+    TextPart first;
+    if (const VbsRtError error = first.Read(head.Get()); error != VbsRtError::None) {
         return error;
     }
-    return BstrAppend(&left.bstrVal, tail.View().data(), tail.Length()) ? VbsRtError::None
-                                                                        : VbsRtError::OutOfMemory;
+    VARIANT joined{};
+    joined.vt = VT_BSTR;
+    if (!BstrAppend(&joined.bstrVal, first.View()) || !BstrAppend(&joined.bstrVal, tail)) {
+        SysFreeString(joined.bstrVal);
+        return VbsRtError::OutOfMemory;
+    }
+    VbsStore(left, joined);
+    return VbsRtError::None;
+}
+
+// Pieces that are objects or need converting: each resolved and converted into storage of its
+// own.
+VbsRtError JoinConverted(VARIANT& left, std::span<const VARIANT> pieces) {
+    std::array<VbsOperand, kVbsMaxJoinPieces> operands;
+    std::array<TextPart, kVbsMaxJoinPieces> parts;
+    std::array<TextView, kVbsMaxJoinPieces> views;
+    bool allNull = true;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (const VbsRtError error = operands[i].Resolve(pieces[i]); error != VbsRtError::None) {
+            return error;
+        }
+        allNull = allNull && operands[i].Type() == VT_NULL;
+        if (const VbsRtError error = parts[i].Read(operands[i].Get()); error != VbsRtError::None) {
+            return error;
+        }
+        views[i] = parts[i].View();
+    }
+    return JoinTexts(left, std::span<const TextView>(views.data(), pieces.size()), allNull);
+}
+
+} // namespace
+
+VbsRtError VbsConcatInPlace(VARIANT& left, std::span<const VARIANT> pieces) {
+    if (pieces.size() > kVbsMaxJoinPieces) {
+        return VbsRtError::OutOfMemory;
+    }
+    // Every piece is read before `left` changes, so a piece that fails leaves it as it was.
+    OLECHAR digits[kVbsMaxJoinPieces][kIntegerTextMax];
+    TextView views[kVbsMaxJoinPieces];
+    bool allNull = true;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        bool null = false;
+        if (!PlainText(pieces[i], digits[i], views[i], null)) {
+            return JoinConverted(left, pieces);
+        }
+        allNull = allNull && null;
+    }
+    return JoinTexts(left, std::span<const TextView>(views, pieces.size()), allNull);
 }
