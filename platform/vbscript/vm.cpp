@@ -397,7 +397,19 @@ HRESULT VbsVm::Execute(size_t entry) {
             VBS_NEXT();
         }
         op_BranchLocalInt:
-        case VbsOp::BranchLocalInt:
+        case VbsOp::BranchLocalInt: {
+            VARIANT outcome;
+            if (VbsFastWholeInt(static_cast<VbsBinaryOp>(ip->b & ~kBranchIfTrue),
+                                *VbsTarget(base + ip->a), static_cast<int16_t>(ip->c), outcome)) {
+                if ((outcome.boolVal != 0) != ((ip->b & kBranchIfTrue) != 0)) {
+                    ++pc;
+                } else if (!VBS_JUMP(pc->a)) {
+                    break;
+                }
+                VBS_NEXT();
+            }
+            goto op_BranchLocalLocal; // the general rules
+        }
         op_BranchLocalLocal:
         case VbsOp::BranchLocalLocal: {
             const VARIANT immediate = VbsInteger(ip->c);
@@ -774,6 +786,12 @@ HRESULT VbsVm::Execute(size_t entry) {
             VBS_NEXT();
         op_LocalInt:
         case VbsOp::LocalInt:
+            if (VbsFastWholeInt(static_cast<VbsBinaryOp>(ip->b), *VbsTarget(base + ip->a),
+                                static_cast<int16_t>(ip->c), *sp)) {
+                ++sp;
+                VBS_NEXT();
+            }
+            goto op_LocalLocal; // the general rules
         op_LocalLocal:
         case VbsOp::LocalLocal: {
             const VARIANT immediate = VbsInteger(ip->c);
@@ -805,6 +823,11 @@ HRESULT VbsVm::Execute(size_t entry) {
         }
         op_BinaryInt:
         case VbsOp::BinaryInt:
+            if (VbsFastWholeInt(static_cast<VbsBinaryOp>(ip->b), sp[-1],
+                                static_cast<int16_t>(ip->a), sp[-1])) {
+                VBS_NEXT();
+            }
+            goto op_BinaryLocal; // the general rules
         op_BinaryLocal:
         case VbsOp::BinaryLocal:
         op_BinaryConst:

@@ -173,3 +173,12 @@ template <class T>
     }
     return false;
 }
+
+// out = left op the Integer `right` for a whole-number `left`: a counter compared with or
+// stepped by a constant, the commonest operation of all, without building the constant as a
+// variant. `out` may be `left`; false leaves it as it was.
+[[gnu::always_inline]] inline bool VbsFastWholeInt(VbsBinaryOp op, const VARIANT& left,
+                                                   int16_t right, VARIANT& out) {
+    using namespace vbs_fast;
+    return IsWhole(left.vt) && Whole(op, Whole(left), right, left.vt == VT_I2, out);
+}
