@@ -291,8 +291,7 @@ HRESULT VbsVm::Execute(size_t entry) {
         op_RefConst:
         case VbsOp::RefConst:
             // The reference is only read: constants never change.
-            sp->vt = VT_BYREF | VT_VARIANT;
-            sp->pvarVal = const_cast<VARIANT*>(&f->code->constants[ip->a].Get());
+            VbsPutReference(*sp, const_cast<VARIANT*>(&f->code->constants[ip->a].Get()));
             ++sp;
             VBS_NEXT();
         op_PushInt:
@@ -364,8 +363,7 @@ HRESULT VbsVm::Execute(size_t entry) {
         }
         op_RefLocal:
         case VbsOp::RefLocal:
-            sp->vt = VT_BYREF | VT_VARIANT;
-            sp->pvarVal = VbsTarget(base + ip->a);
+            VbsPutReference(*sp, VbsTarget(base + ip->a));
             ++sp;
             VBS_NEXT();
         op_ClearLocal:
@@ -579,8 +577,7 @@ HRESULT VbsVm::Execute(size_t entry) {
                     break;
                 }
             } else {
-                sp->vt = VT_BYREF | VT_VARIANT;
-                sp->pvarVal = field;
+                VbsPutReference(*sp, field);
                 ++sp;
             }
             VBS_NEXT();
@@ -635,8 +632,7 @@ HRESULT VbsVm::Execute(size_t entry) {
         case VbsOp::RefGlobal: {
             VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
             if (global.kind == VbsBindKind::Variable) {
-                sp->vt = VT_BYREF | VT_VARIANT;
-                sp->pvarVal = global.value.Ptr();
+                VbsPutReference(*sp, global.value.Ptr());
                 ++sp;
                 VBS_NEXT();
             }

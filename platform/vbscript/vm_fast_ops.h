@@ -6,7 +6,9 @@
 
 #include "platform/vbscript/runtime/operators.h"
 #include "platform/vbscript/status.h"
+#include "platform/vbscript/vm_values.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -24,28 +26,19 @@ inline double Real(const VARIANT& v) {
     return v.vt == VT_R8 ? v.dblVal : static_cast<double>(Whole(v));
 }
 
-// Results are built whole and stored in one go: a variant written field by field and then
-// copied as a whole stalls the processor, which cannot forward the small stores to the load.
+// Integer if both were Integers and it fits, else Long if it fits, else Double.
 inline void SetWhole(VARIANT& out, int64_t value, bool integers) {
-    VARIANT v{};
     if (integers && value >= INT16_MIN && value <= INT16_MAX) {
-        v.vt = VT_I2;
-        v.iVal = static_cast<int16_t>(value);
+        VbsPut(out, VT_I2, static_cast<uint16_t>(value));
     } else if (value >= INT32_MIN && value <= INT32_MAX) {
-        v.vt = VT_I4;
-        v.lVal = static_cast<int32_t>(value);
+        VbsPut(out, VT_I4, static_cast<uint32_t>(value));
     } else {
-        v.vt = VT_R8;
-        v.dblVal = static_cast<double>(value);
+        VbsPut(out, VT_R8, std::bit_cast<uint64_t>(static_cast<double>(value)));
     }
-    out = v;
 }
 
 inline void SetBool(VARIANT& out, bool value) {
-    VARIANT v{};
-    v.vt = VT_BOOL;
-    v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-    out = v;
+    VbsPut(out, VT_BOOL, static_cast<uint16_t>(value ? VARIANT_TRUE : VARIANT_FALSE));
 }
 
 template <class T>
@@ -139,10 +132,7 @@ template <class T>
     if (!std::isfinite(value)) {
         return false;
     }
-    VARIANT v{};
-    v.vt = VT_R8;
-    v.dblVal = value + 0.0;
-    out = v;
+    VbsPut(out, VT_R8, std::bit_cast<uint64_t>(value + 0.0));
     return true;
 }
 

@@ -6,9 +6,25 @@
 #include "platform/vbscript/bytecode.h"
 
 #include <cstdint>
+#include <cstring>
 
 // fFeatures bit of an array made by Dim with bounds: ReDim refuses it, Erase only empties it.
 constexpr uint16_t kVbsFixedArray = 0x0010;
+
+// Stores a whole variant in one 16-byte write: the machine copies variants whole, and a copy
+// that reads a variant just written field by field stalls, the processor being unable to
+// forward the small stores to the wide load. `bits` are the value's (zero-extended).
+[[gnu::always_inline]] inline void VbsPut(VARIANT& out, VARTYPE vt, uint64_t bits) {
+    using Words = uint64_t __attribute__((vector_size(16)));
+    static_assert(sizeof(Words) == sizeof(VARIANT));
+    const Words words{vt, bits};
+    std::memcpy(&out, &words, sizeof out);
+}
+
+// A reference to a variable, as the stack holds ByRef arguments.
+inline void VbsPutReference(VARIANT& out, VARIANT* variable) {
+    VbsPut(out, VT_BYREF | VT_VARIANT, reinterpret_cast<uintptr_t>(variable));
+}
 
 // The variable a slot stands for: a ByRef parameter's target, else the slot itself.
 inline VARIANT* VbsTarget(VARIANT* slot) {
@@ -21,9 +37,8 @@ inline const VARIANT& VbsValueOf(const VARIANT& value) {
 
 // The Integer an instruction carries as its operand.
 inline VARIANT VbsInteger(int32_t operand) {
-    VARIANT value{};
-    value.vt = VT_I2;
-    value.iVal = static_cast<int16_t>(operand);
+    VARIANT value;
+    VbsPut(value, VT_I2, static_cast<uint16_t>(operand));
     return value;
 }
 
