@@ -116,8 +116,10 @@ bool BstrAppend(BSTR* target, std::span<const TextView> parts) {
                                  ? reinterpret_cast<const char*>(*target) + from
                                  : reinterpret_cast<const char*>(part.data());
         const size_t size = part.size() * sizeof(OLECHAR);
-        std::memmove(end, source, size);
-        end += size;
+        if (size != 0) { // an empty part may have no characters at all to point at
+            std::memmove(end, source, size);
+            end += size;
+        }
     }
     header->bytes = static_cast<uint32_t>(bytes);
     (*target)[bytes / sizeof(OLECHAR)] = u'\0';

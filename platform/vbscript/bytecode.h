@@ -75,6 +75,7 @@ enum class VbsOp : uint8_t {
     BinaryLocal, // b = operator; the right operand is local slot a (not on the stack)
     BinaryConst, // b = operator; the right operand is constants[a] (not on the stack)
     BinaryStore, // b = operator: pops both operands, Let local slot a = the result
+    UpdateLocal, // b = operator: pops a value, Let local slot a = slot a op the value
     LocalInt,    // b = operator: pushes local slot a op the Integer c (as int16_t)
     LocalLocal,  // b = operator: pushes local slot a op local slot c
     // A comparison of local slot a with the Integer c (or local slot c) that decides a jump:

@@ -84,6 +84,26 @@ void VbsCompiler::Operands(const VbsExpr& left, const VbsExpr& right, VbsBinaryO
     Emit(folded, pos, 0, operand.a, machine);
 }
 
+// x = x op expression on a local, the expression not able to change x: one instruction for
+// the operator and the store, x read where it is changed (accumulators, counters).
+bool VbsCompiler::UpdateLocal(VbsNameId name, const VbsExpr& value, uint32_t slot) {
+    if (value.kind != VbsExprKind::Binary) {
+        return false;
+    }
+    const auto& binary = value.As<VbsBinaryExpr>();
+    if (binary.op == VbsBinaryOperator::Concat || binary.op == VbsBinaryOperator::Is ||
+        binary.left->kind != VbsExprKind::Name || binary.left->As<VbsNameExpr>().name != name ||
+        binary.right->kind == VbsExprKind::Literal || !Pure(*binary.right)) {
+        return false; // & is Append's; x op constant folds into one instruction already
+    }
+    Expr(*binary.right);
+    const auto code = std::find_if(kOperatorCodes.begin(), kOperatorCodes.end(),
+                                   [&](const OperatorCode& c) { return c.written == binary.op; });
+    Emit(VbsOp::UpdateLocal, binary.opPos, -1, static_cast<int32_t>(slot),
+         static_cast<uint8_t>(code->machine));
+    return true;
+}
+
 void VbsCompiler::EmitBinary(VbsBinaryOperator op, VbsPos pos) {
     const auto code = std::find_if(kOperatorCodes.begin(), kOperatorCodes.end(),
                                    [op](const OperatorCode& c) { return c.written == op; });
@@ -474,6 +494,10 @@ void VbsCompiler::Store(const VbsExpr& target, const VbsExpr& value, bool isSet,
         const NameRef ref = Resolve(target.As<VbsNameExpr>().name, false);
         if (ref.kind == RefKind::Constant) {
             refuse(target.pos);
+            return;
+        }
+        if (ref.kind == RefKind::Local && !isSet &&
+            UpdateLocal(target.As<VbsNameExpr>().name, value, ref.index)) {
             return;
         }
         const uint32_t start = Out().Here();

@@ -238,6 +238,7 @@ HRESULT VbsVm::Execute(size_t entry) {
         &&op_BinaryLocal,
         &&op_BinaryConst,
         &&op_BinaryStore,
+        &&op_UpdateLocal,
         &&op_LocalInt,
         &&op_LocalLocal,
         &&op_BranchLocalInt,
@@ -886,6 +887,31 @@ HRESULT VbsVm::Execute(size_t entry) {
                 break;
             }
             VBS_NEXT();
+        op_UpdateLocal:
+        case VbsOp::UpdateLocal: {
+            VARIANT& variable = *VbsTarget(base + ip->a);
+            if (VbsIsScalar(variable.vt) &&
+                VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), variable, sp[-1])) {
+                (--sp)->vt = VT_EMPTY; // a number
+                VBS_NEXT();
+            }
+            // As x = x op value: the variable's value under the value, the operator, the store.
+            const VARIANT right = sp[-1];
+            if (hr = VbsCopyValue(sp[-1], variable); FAILED(hr)) {
+                sp[-1] = right;
+                break;
+            }
+            *sp++ = right;
+            VBS_SAVE();
+            if (hr = Binary(ip->b, sp); FAILED(hr)) {
+                break;
+            }
+            sp -= 2;
+            if (hr = Store(*VbsTarget(base + ip->a), *sp, 0); FAILED(hr)) {
+                break;
+            }
+            VBS_NEXT();
+        }
         op_CheckObject:
         case VbsOp::CheckObject:
             if (sp[-1].vt != VT_DISPATCH && sp[-1].vt != VT_UNKNOWN) {

@@ -115,10 +115,9 @@ inline bool VbsCountStep(VARIANT& counter, const VARIANT& limit, const VARIANT& 
     }
     value += by;
     if (counter.vt == VT_I2 && step.vt == VT_I2 && value >= INT16_MIN && value <= INT16_MAX) {
-        counter.iVal = static_cast<int16_t>(value);
+        VbsPut(counter, VT_I2, static_cast<uint16_t>(value));
     } else if (value >= INT32_MIN && value <= INT32_MAX) {
-        counter.vt = VT_I4;
-        counter.lVal = static_cast<int32_t>(value);
+        VbsPut(counter, VT_I4, static_cast<uint32_t>(value));
     } else {
         return false;
     }

@@ -228,6 +228,23 @@ const StatementCase kFolded[] = {
     {"ExitFunctionReturnsAtOnce",
      "Function F(n): F = 1: If n > 0 Then Exit Function\nF = 2: End Function", "F(1) & F(0)",
      "String:12"},
+    {"UpdateLocalWidens",
+     "Function F: Dim x, i, a(2): a(0) = 20000: a(1) = 20000: a(2) = 0.5\n"
+     "For i = 0 To 2: x = x + a(i): Next: F = x: End Function",
+     "F()", "Double:40000.5"},
+    {"UpdateLocalTexts",
+     "Function F: Dim x, t: x = \"2\": t = \"1\": x = x + t: F = x: End Function", "F()",
+     "String:21"},
+    {"UpdateLocalFailureKeepsTheValue",
+     "Function F: Dim x, z: On Error Resume Next: x = 5: x = x \\ z: F = x & Err.Number: End "
+     "Function",
+     "F()", "String:511"},
+    {"UpdateLocalThroughByRef", "Dim g: g = 3\nSub Acc(t, v): t = t * v: End Sub\nAcc g, g", "g",
+     "Integer:9"},
+    {"UpdateLocalOfAnObject",
+     "Class K: Public Default Property Get V: V = 4: End Property: End Class\n"
+     "Function F: Dim x, y: Set x = New K: y = 1: x = x - y: F = TypeName(x) & x: End Function",
+     "F()", "String:Integer3"},
     {"JoinChainsExtendTheTemporary",
      "Function F: Dim a, i, s: a = \"p\": For i = 1 To 300: s = a & i & \"-\" & Null & a: Next\n"
      "F = s & \"|\" & a: End Function",
