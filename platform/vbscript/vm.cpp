@@ -397,10 +397,10 @@ HRESULT VbsVm::Execute(size_t entry) {
         }
         op_BranchLocalInt:
         case VbsOp::BranchLocalInt: {
-            VARIANT outcome;
-            if (VbsFastWholeInt(static_cast<VbsBinaryOp>(ip->b & ~kBranchIfTrue),
-                                *VbsTarget(base + ip->a), static_cast<int16_t>(ip->c), outcome)) {
-                if ((outcome.boolVal != 0) != ((ip->b & kBranchIfTrue) != 0)) {
+            bool truth = false;
+            if (VbsFastTruthInt(static_cast<VbsBinaryOp>(ip->b & ~kBranchIfTrue),
+                                *VbsTarget(base + ip->a), static_cast<int16_t>(ip->c), truth)) {
+                if (truth != ((ip->b & kBranchIfTrue) != 0)) {
                     ++pc;
                 } else if (!VBS_JUMP(pc->a)) {
                     break;

@@ -41,30 +41,41 @@ inline void SetBool(VARIANT& out, bool value) {
     VbsPut(out, VT_BOOL, static_cast<uint16_t>(value ? VARIANT_TRUE : VARIANT_FALSE));
 }
 
+// The comparisons; false for any other operator.
 template <class T>
-[[gnu::always_inline]] inline bool Compare(VbsBinaryOp op, T a, T b, VARIANT& out) {
+[[gnu::always_inline]] inline bool Truth(VbsBinaryOp op, T a, T b, bool& truth) {
     switch (op) {
     case VbsBinaryOp::Equal:
-        SetBool(out, a == b);
+        truth = a == b;
         return true;
     case VbsBinaryOp::NotEqual:
-        SetBool(out, a != b);
+        truth = a != b;
         return true;
     case VbsBinaryOp::Less:
-        SetBool(out, a < b);
+        truth = a < b;
         return true;
     case VbsBinaryOp::Greater:
-        SetBool(out, a > b);
+        truth = a > b;
         return true;
     case VbsBinaryOp::LessEqual:
-        SetBool(out, a <= b);
+        truth = a <= b;
         return true;
     case VbsBinaryOp::GreaterEqual:
-        SetBool(out, a >= b);
+        truth = a >= b;
         return true;
     default:
         return false;
     }
+}
+
+template <class T>
+[[gnu::always_inline]] inline bool Compare(VbsBinaryOp op, T a, T b, VARIANT& out) {
+    bool truth = false;
+    if (!Truth(op, a, b, truth)) {
+        return false;
+    }
+    SetBool(out, truth);
+    return true;
 }
 
 [[gnu::always_inline]] inline bool Whole(VbsBinaryOp op, int64_t a, int64_t b, bool integers,
@@ -171,4 +182,12 @@ template <class T>
                                                    int16_t right, VARIANT& out) {
     using namespace vbs_fast;
     return IsWhole(left.vt) && Whole(op, Whole(left), right, left.vt == VT_I2, out);
+}
+
+// Whether a whole-number `left` compares as asked with the Integer `right` (a loop's test):
+// false when the general rules are needed.
+[[gnu::always_inline]] inline bool VbsFastTruthInt(VbsBinaryOp op, const VARIANT& left,
+                                                   int16_t right, bool& truth) {
+    using namespace vbs_fast;
+    return IsWhole(left.vt) && Truth(op, Whole(left), int64_t{right}, truth);
 }

@@ -5,6 +5,10 @@
 #include "platform/com/variant.h"
 #include "platform/vbscript/bytecode.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdint>
 #include <cstring>
 
@@ -15,10 +19,14 @@ constexpr uint16_t kVbsFixedArray = 0x0010;
 // that reads a variant just written field by field stalls, the processor being unable to
 // forward the small stores to the wide load. `bits` are the value's (zero-extended).
 [[gnu::always_inline]] inline void VbsPut(VARIANT& out, VARTYPE vt, uint64_t bits) {
-    using Words = uint64_t __attribute__((vector_size(16)));
-    static_assert(sizeof(Words) == sizeof(VARIANT));
-    const Words words{vt, bits};
-    std::memcpy(&out, &words, sizeof out);
+#if defined(__SSE2__)
+    static_assert(sizeof(__m128i) == sizeof(VARIANT));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&out),
+                     _mm_set_epi64x(static_cast<long long>(bits), static_cast<long long>(vt)));
+#else
+    const uint64_t words[2] = {vt, bits};
+    std::memcpy(&out, words, sizeof out);
+#endif
 }
 
 // A reference to a variable, as the stack holds ByRef arguments.
