@@ -950,20 +950,24 @@ HRESULT VbsVm::Execute(size_t entry) {
         case VbsOp::Return: {
             // A plain procedure's return, its caller in this loop: the common case, inline.
             if (!f->entry && f->me == nullptr && (f->callFlags & kCallWriteBack) == 0) {
-                VARIANT result{};
-                if (f->code->hasResult) {
-                    std::swap(result, base[f->code->ResultSlot()]);
-                }
+                // The result stays in its slot until it moves to the caller's (the frame's
+                // first slot, released by then).
+                VARIANT* result = f->code->hasResult ? base + f->code->ResultSlot() : nullptr;
                 for (VARIANT *slot = base, *end = base + f->code->locals; slot < end; ++slot) {
-                    VbsRelease(*slot);
+                    if (slot != result) {
+                        VbsRelease(*slot);
+                    }
                 }
                 sp = f->resultSlot;
                 const bool wanted = (f->callFlags & kCallWantResult) != 0;
                 frames_.pop_back();
-                if (wanted) {
-                    *sp++ = result;
-                } else {
-                    VbsRelease(result);
+                if (result == nullptr) {
+                    sp += wanted ? 1 : 0; // Empty
+                } else if (!wanted) {
+                    VbsRelease(*result);
+                } else if (result != sp++) {
+                    sp[-1] = *result;
+                    result->vt = VT_EMPTY;
                 }
                 f = &frames_.back();
                 pc = f->pc;
