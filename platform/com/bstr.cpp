@@ -1,6 +1,7 @@
 #include "platform/com/bstr.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,8 @@ struct Header {
     uint32_t capacity; // bytes the characters may grow to, not counting the NUL
     uint32_t bytes;    // bytes the characters take, not counting the NUL
 };
+// SysStringByteLen (inline in the header) reads the count right before the characters.
+static_assert(offsetof(Header, bytes) + sizeof(uint32_t) == sizeof(Header));
 constexpr size_t kPrefixBytes = sizeof(Header);
 constexpr size_t kMaxBytes = std::numeric_limits<uint32_t>::max() & ~size_t{1};
 
@@ -130,12 +133,4 @@ void SysFreeString(BSTR text) {
     if (text != nullptr) {
         std::free(HeaderOf(text));
     }
-}
-
-unsigned SysStringByteLen(const OLECHAR* text) {
-    return text != nullptr ? HeaderOf(text)->bytes : 0;
-}
-
-unsigned SysStringLen(const OLECHAR* text) {
-    return SysStringByteLen(text) / static_cast<unsigned>(sizeof(OLECHAR));
 }

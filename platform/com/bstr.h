@@ -4,6 +4,8 @@
 #include "platform/com/types.h"
 #include "platform/text/text.h"
 
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -24,8 +26,20 @@ inline bool BstrAppend(BSTR* target, TextView part) {
     return BstrAppend(target, std::span<const TextView>(&part, 1));
 }
 void SysFreeString(BSTR text);
-unsigned SysStringLen(const OLECHAR* text);     // characters, not counting the final NUL
-unsigned SysStringByteLen(const OLECHAR* text); // bytes, not counting the final NUL
+// Bytes, not counting the final NUL: the count right before the characters. Inline, as every
+// reading of a string asks.
+inline unsigned SysStringByteLen(const OLECHAR* text) {
+    if (text == nullptr) {
+        return 0;
+    }
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, reinterpret_cast<const char*>(text) - sizeof bytes, sizeof bytes);
+    return bytes;
+}
+// Characters, not counting the final NUL.
+inline unsigned SysStringLen(const OLECHAR* text) {
+    return SysStringByteLen(text) / static_cast<unsigned>(sizeof(OLECHAR));
+}
 
 inline TextView BstrView(const OLECHAR* text) {
     return TextView(text, SysStringLen(text));
