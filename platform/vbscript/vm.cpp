@@ -93,8 +93,9 @@ HRESULT VbsVm::EnterCode(const VbsCode& code, VARIANT* args, uint32_t argc, VARI
     if (me != nullptr) {
         me->AddRef();
     }
+    const bool plain = !entry && me == nullptr && (flags & kCallWriteBack) == 0;
     frames_.push_back(VbsFrame{&code, code.code.data(), args, args + code.locals, resultSlot, me,
-                               writeBacks_.size(), marks_.size(), flags, false, entry});
+                               writeBacks_.size(), marks_.size(), flags, false, entry, plain});
     return S_OK;
 }
 
@@ -675,6 +676,7 @@ HRESULT VbsVm::Execute(size_t entry) {
                     f->callFlags = ip->c;
                     f->resumeNext = false;
                     f->entry = false;
+                    f->plain = (ip->c & kCallWriteBack) == 0;
                     pc = code = callee.code.data();
                     sp = args + callee.locals;
                     base = args;
@@ -949,7 +951,7 @@ HRESULT VbsVm::Execute(size_t entry) {
         op_Return:
         case VbsOp::Return: {
             // A plain procedure's return, its caller in this loop: the common case, inline.
-            if (!f->entry && f->me == nullptr && (f->callFlags & kCallWriteBack) == 0) {
+            if (f->plain) {
                 // The result stays in its slot until it moves to the caller's (the frame's
                 // first slot, released by then).
                 VARIANT* result = f->code->hasResult ? base + f->code->ResultSlot() : nullptr;

@@ -41,6 +41,7 @@ struct VbsFrame {
     uint16_t callFlags;   // how the caller called (kCall* flags)
     bool resumeNext;      // On Error Resume Next is in effect
     bool entry;           // the run that pushed it ends when it returns
+    bool plain;           // not entry, no object, no write-backs: the loop returns it inline
 };
 
 // The running frames, innermost last, in storage made once: pushing a frame is a store.
