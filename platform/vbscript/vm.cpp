@@ -655,11 +655,11 @@ HRESULT VbsVm::Execute(size_t entry) {
         case VbsOp::StoreIndexGlobal: {
             VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
             // A script procedure whose arguments need no copying: its frame, inline.
-            if (ip->op == VbsOp::CallGlobal && global.kind == VbsBindKind::Procedure) {
+            if (ip->op == VbsOp::CallGlobal && global.kind == VbsBindKind::Procedure) [[likely]] {
                 const VbsCode& callee = *global.procedure;
                 VARIANT* args = sp - ip->b;
                 if (ip->b == callee.params && !callee.hasByVal && !frames_.full() &&
-                    stackEnd_ - args >= static_cast<ptrdiff_t>(callee.FrameSize())) {
+                    stackEnd_ - args >= static_cast<ptrdiff_t>(callee.FrameSize())) [[likely]] {
                     if (hr = Step(); FAILED(hr)) {
                         break;
                     }
@@ -951,7 +951,7 @@ HRESULT VbsVm::Execute(size_t entry) {
         op_Return:
         case VbsOp::Return: {
             // A plain procedure's return, its caller in this loop: the common case, inline.
-            if (f->plain) {
+            if (f->plain) [[likely]] {
                 // The result stays in its slot until it moves to the caller's (the frame's
                 // first slot, released by then).
                 VARIANT* result = f->code->hasResult ? base + f->code->ResultSlot() : nullptr;
