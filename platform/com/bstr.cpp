@@ -1,17 +1,38 @@
 #include "platform/com/bstr.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <span>
 
-// Layout of one allocation: uint32 byte count, the characters, a NUL character.
+// Layout of one allocation: uint32 capacity in bytes, uint32 byte count, the characters, a NUL
+// character, then room for (capacity - byte count) more bytes. Only BstrAppend leaves room;
+// every other function allocates exactly what the string holds.
 namespace {
 
-constexpr size_t kPrefixBytes = sizeof(uint32_t);
+struct Header {
+    uint32_t capacity; // bytes the characters may grow to, not counting the NUL
+    uint32_t bytes;    // bytes the characters take, not counting the NUL
+};
+// SysStringByteLen (inline in the header) reads the count right before the characters.
+static_assert(offsetof(Header, bytes) + sizeof(uint32_t) == sizeof(Header));
+constexpr size_t kPrefixBytes = sizeof(Header);
+constexpr size_t kMaxBytes = std::numeric_limits<uint32_t>::max() & ~size_t{1};
 
-uint32_t* Prefix(const OLECHAR* text) {
-    return reinterpret_cast<uint32_t*>(
+Header* HeaderOf(const OLECHAR* text) {
+    return reinterpret_cast<Header*>(
         const_cast<char*>(reinterpret_cast<const char*>(text) - kPrefixBytes));
+}
+
+OLECHAR* CharsOf(void* block) {
+    return reinterpret_cast<OLECHAR*>(static_cast<char*>(block) + kPrefixBytes);
+}
+
+// A block for `capacity` bytes of characters and the NUL, resized from `old` when given.
+void* Reserve(void* old, size_t capacity) {
+    return std::realloc(old, kPrefixBytes + capacity + sizeof(OLECHAR));
 }
 
 } // namespace
@@ -24,17 +45,17 @@ BSTR SysAllocString(const OLECHAR* text) {
 }
 
 BSTR SysAllocStringLen(const OLECHAR* text, unsigned length) {
-    constexpr size_t kMaxChars = std::numeric_limits<uint32_t>::max() / sizeof(OLECHAR);
-    if (length > kMaxChars) {
+    if (length > kMaxBytes / sizeof(OLECHAR)) {
         return nullptr;
     }
     const size_t bytes = size_t{length} * sizeof(OLECHAR);
-    void* block = std::malloc(kPrefixBytes + bytes + sizeof(OLECHAR));
+    void* block = Reserve(nullptr, bytes);
     if (block == nullptr) {
         return nullptr;
     }
-    *static_cast<uint32_t*>(block) = static_cast<uint32_t>(bytes);
-    auto* chars = reinterpret_cast<OLECHAR*>(static_cast<char*>(block) + kPrefixBytes);
+    *static_cast<Header*>(block) =
+        Header{static_cast<uint32_t>(bytes), static_cast<uint32_t>(bytes)};
+    OLECHAR* chars = CharsOf(block);
     if (text != nullptr) {
         std::memcpy(chars, text, bytes);
     } else {
@@ -60,16 +81,56 @@ bool SysReAllocString(BSTR* target, const OLECHAR* text) {
     return SysReAllocStringLen(target, text, static_cast<unsigned>(view.size()));
 }
 
+bool BstrAppend(BSTR* target, std::span<const TextView> parts) {
+    size_t more = 0;
+    for (const TextView part : parts) {
+        if (part.size() > kMaxBytes / sizeof(OLECHAR) ||
+            part.size() * sizeof(OLECHAR) > kMaxBytes - more) {
+            return false;
+        }
+        more += part.size() * sizeof(OLECHAR);
+    }
+    Header* header = *target != nullptr ? HeaderOf(*target) : nullptr;
+    const size_t head = header != nullptr ? header->bytes : 0;
+    if (more > kMaxBytes - head) {
+        return false;
+    }
+    const size_t bytes = head + more;
+    // Parts may lie in the old string, which moving the block would invalidate: they are found
+    // again by their offset in it.
+    const auto old = reinterpret_cast<uintptr_t>(*target);
+    if (header == nullptr || bytes > header->capacity) {
+        // Doubling keeps the copies of a string built by n appends proportional to n.
+        const size_t capacity =
+            header == nullptr ? bytes
+                              : std::max(bytes, std::min(kMaxBytes, size_t{header->capacity} * 2));
+        void* block = Reserve(header, capacity);
+        if (block == nullptr) {
+            return false;
+        }
+        header = static_cast<Header*>(block);
+        *header = Header{static_cast<uint32_t>(capacity), static_cast<uint32_t>(head)};
+        *target = CharsOf(block);
+    }
+    char* end = reinterpret_cast<char*>(*target) + head;
+    for (const TextView part : parts) {
+        const uintptr_t from = reinterpret_cast<uintptr_t>(part.data()) - old;
+        const char* source = old != 0 && from <= head
+                                 ? reinterpret_cast<const char*>(*target) + from
+                                 : reinterpret_cast<const char*>(part.data());
+        const size_t size = part.size() * sizeof(OLECHAR);
+        if (size != 0) { // an empty part may have no characters at all to point at
+            std::memmove(end, source, size);
+            end += size;
+        }
+    }
+    header->bytes = static_cast<uint32_t>(bytes);
+    (*target)[bytes / sizeof(OLECHAR)] = u'\0';
+    return true;
+}
+
 void SysFreeString(BSTR text) {
     if (text != nullptr) {
-        std::free(Prefix(text));
+        std::free(HeaderOf(text));
     }
-}
-
-unsigned SysStringByteLen(const OLECHAR* text) {
-    return text != nullptr ? *Prefix(text) : 0;
-}
-
-unsigned SysStringLen(const OLECHAR* text) {
-    return SysStringByteLen(text) / static_cast<unsigned>(sizeof(OLECHAR));
 }

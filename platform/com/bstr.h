@@ -4,6 +4,9 @@
 #include "platform/com/types.h"
 #include "platform/text/text.h"
 
+#include <cstdint>
+#include <cstring>
+#include <span>
 #include <utility>
 
 // Copies up to the first NUL; null in gives null out.
@@ -14,9 +17,29 @@ BSTR SysAllocStringLen(const OLECHAR* text, unsigned length);
 // Replace *target with a new copy; `text` may point into the old string. False leaves *target.
 bool SysReAllocString(BSTR* target, const OLECHAR* text);
 bool SysReAllocStringLen(BSTR* target, const OLECHAR* text, unsigned length);
+// Appends the parts, in order, to *target, which may be null. The string keeps spare room that
+// later appends fill in place, so building a string by n appends costs time proportional to
+// its length; parts may lie in *target. False (out of memory, or the length would not fit the
+// byte count) leaves *target as it was.
+bool BstrAppend(BSTR* target, std::span<const TextView> parts);
+inline bool BstrAppend(BSTR* target, TextView part) {
+    return BstrAppend(target, std::span<const TextView>(&part, 1));
+}
 void SysFreeString(BSTR text);
-unsigned SysStringLen(const OLECHAR* text);     // characters, not counting the final NUL
-unsigned SysStringByteLen(const OLECHAR* text); // bytes, not counting the final NUL
+// Bytes, not counting the final NUL: the count right before the characters. Inline, as every
+// reading of a string asks.
+inline unsigned SysStringByteLen(const OLECHAR* text) {
+    if (text == nullptr) {
+        return 0;
+    }
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, reinterpret_cast<const char*>(text) - sizeof bytes, sizeof bytes);
+    return bytes;
+}
+// Characters, not counting the final NUL.
+inline unsigned SysStringLen(const OLECHAR* text) {
+    return SysStringByteLen(text) / static_cast<unsigned>(sizeof(OLECHAR));
+}
 
 inline TextView BstrView(const OLECHAR* text) {
     return TextView(text, SysStringLen(text));

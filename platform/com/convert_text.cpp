@@ -4,14 +4,11 @@
 #include "platform/com/number_text.h"
 #include "platform/oledate/oledate.h"
 
-#include <charconv>
-
 namespace {
 
 Text IntegerText(int32_t value) {
-    char buffer[16];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return Text(buffer, end);
+    OLECHAR digits[kIntegerTextMax];
+    return Text(digits, FormatIntegerText(value, digits));
 }
 
 Text BoolText(VARIANT_BOOL value, uint16_t flags) {

@@ -36,10 +36,6 @@ CVariant::CVariant(const CVariant& other) {
     VariantCopy(&value_, &other.value_);
 }
 
-CVariant::~CVariant() {
-    VariantClear(&value_);
-}
-
 CVariant CVariant::Copy(const VARIANT& value) {
     CVariant copy;
     VariantCopy(&copy.value_, &value);

@@ -3,6 +3,7 @@
 
 #include "platform/com/convert.h"
 #include "platform/com/types.h"
+#include "platform/com/variant.h"
 #include "platform/text/text.h"
 
 #include <utility>
@@ -22,7 +23,11 @@ public:
         std::swap(value_, other.value_);
         return *this;
     }
-    ~CVariant();
+    ~CVariant() {
+        if (value_.vt != VT_EMPTY) { // most owners, e.g. of an unused default value, hold nothing
+            VariantClear(&value_);
+        }
+    }
 
     // A deep copy of a variant owned elsewhere.
     static CVariant Copy(const VARIANT& value);

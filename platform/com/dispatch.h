@@ -16,6 +16,7 @@ constexpr uint16_t DISPATCH_PROPERTYPUTREF = 0x8;
 constexpr DISPID DISPID_VALUE = 0;        // the object's default member
 constexpr DISPID DISPID_UNKNOWN = -1;     // what GetIDsOfNames gives a name it does not know
 constexpr DISPID DISPID_PROPERTYPUT = -3; // names the new value of a property put
+constexpr DISPID DISPID_NEWENUM = -4;     // a collection's enumerator: an IEnumVARIANT
 
 // Arguments of one call, the last argument first. A property put passes its value as rgvarg[0]
 // named DISPID_PROPERTYPUT. By-reference arguments point at the caller's storage.
@@ -93,5 +94,25 @@ protected:
     ~ITypeInfo() = default;
 };
 
+// Walks the elements of a collection, once, in order; what For Each asks a collection for.
+class IEnumVARIANT : public IUnknown {
+public:
+    static constexpr IID kIid{0x00020404, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+
+    // Up to `count` next elements into items[0 ..], copies the caller then owns; *fetched (may
+    // be null when count is 1) tells how many. S_FALSE when fewer than `count` were left.
+    virtual HRESULT Next(ULONG count, VARIANT* items, ULONG* fetched) = 0;
+    // Passes over `count` elements; S_FALSE when fewer were left.
+    virtual HRESULT Skip(ULONG count) = 0;
+    // Starts again from the first element.
+    virtual HRESULT Reset() = 0;
+    // A second enumerator at the same place.
+    virtual HRESULT Clone(IEnumVARIANT** copy) = 0;
+
+protected:
+    ~IEnumVARIANT() = default;
+};
+
 inline constexpr const IID& IID_IDispatch = IDispatch::kIid;
+inline constexpr const IID& IID_IEnumVARIANT = IEnumVARIANT::kIid;
 inline constexpr const IID& IID_ITypeInfo = ITypeInfo::kIid;

@@ -1,8 +1,10 @@
 #include "platform/com/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -245,4 +247,20 @@ std::optional<bool> ParseBoolText(TextView text) {
         return false;
     }
     return std::nullopt;
+}
+
+size_t FormatIntegerText(int32_t value, OLECHAR* out) {
+    // Digits from the last, into the end of a buffer: numbers are joined to texts often.
+    OLECHAR digits[kIntegerTextMax];
+    OLECHAR* first = std::end(digits);
+    uint32_t rest = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    do {
+        *--first = static_cast<OLECHAR>(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) {
+        *--first = u'-';
+    }
+    std::copy(first, std::end(digits), out);
+    return static_cast<size_t>(std::end(digits) - first);
 }

@@ -25,6 +25,11 @@ HRESULT ParseNumberText(TextView text, ParsedNumber& out);
 Text FormatRealText(double value, int significantDigits);
 Text FormatFloatText(float value); // seven significant digits
 
+// The decimal digits of a whole number, "-" first when it is negative, into `out` (room for
+// kIntegerTextMax characters); returns how many were written.
+constexpr size_t kIntegerTextMax = 11;
+size_t FormatIntegerText(int32_t value, OLECHAR* out);
+
 // A currency amount (scaled by 10000) with up to four decimals: "1.5", "-0.0001".
 Text FormatCurrencyText(int64_t scaled);
 

@@ -4,7 +4,7 @@
 #include "platform/com/dispatch.h"
 #include "platform/com/safearray.h"
 
-#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -35,11 +35,20 @@ constexpr BaseType kBaseTypes[] = {
     {VT_INT, sizeof(int32_t), true, true},
 };
 
+// kBaseTypes by type tag, so that clearing and copying find a type without a search.
+constexpr VARTYPE kLastBaseType = VT_INT;
+constexpr auto kBaseIndex = [] {
+    std::array<int8_t, kLastBaseType + 1> index{};
+    index.fill(-1);
+    for (size_t i = 0; i < std::size(kBaseTypes); ++i) {
+        index[kBaseTypes[i].vt] = static_cast<int8_t>(i);
+    }
+    return index;
+}();
+
 const BaseType* FindBase(VARTYPE vt) {
     const VARTYPE base = vt & VT_TYPEMASK;
-    const auto* found = std::find_if(std::begin(kBaseTypes), std::end(kBaseTypes),
-                                     [base](const BaseType& b) { return b.vt == base; });
-    return found != std::end(kBaseTypes) ? found : nullptr;
+    return base <= kLastBaseType && kBaseIndex[base] >= 0 ? &kBaseTypes[kBaseIndex[base]] : nullptr;
 }
 
 // After a bitwise copy, gives `v` its own copy of what it refers to.
@@ -88,6 +97,9 @@ void VariantInit(VARIANT* v) {
 HRESULT VariantClear(VARIANT* v) {
     if (v == nullptr) {
         return E_INVALIDARG;
+    }
+    if (v->vt == VT_EMPTY) {
+        return S_OK; // the common case of a variant never filled
     }
     if (!IsValidVarType(v->vt)) {
         return DISP_E_BADVARTYPE;

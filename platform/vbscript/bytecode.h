@@ -18,6 +18,7 @@
 enum class VbsOp : uint8_t {
     // ---- values ----
     PushConst,   // push constants[a]
+    RefConst,    // push a reference to constants[a], which is only read
     PushInt,     // push the Integer a
     PushMissing, // push the marker of an argument left out
     PushMe,      // push the object the method runs for
@@ -27,6 +28,7 @@ enum class VbsOp : uint8_t {
     // ---- local slots: a = slot ----
     LoadLocal,         // push the value (a ByRef parameter's target)
     StoreLocal,        // pop into the slot; b: kStoreSet for Set
+    CopyLocal,         // Let slot a = slot c
     RefLocal,          // push a reference to the variable
     ClearLocal,        // empty a hidden slot
     IndexLocal,        // b arguments: element of the array in the slot, or its default member
@@ -71,6 +73,9 @@ enum class VbsOp : uint8_t {
     Binary,      // b = the runtime library's VbsBinaryOp
     BinaryInt,   // b = operator; the right operand is the Integer a (not on the stack)
     BinaryLocal, // b = operator; the right operand is local slot a (not on the stack)
+    BinaryConst, // b = operator; the right operand is constants[a] (not on the stack)
+    BinaryStore, // b = operator: pops both operands, Let local slot a = the result
+    UpdateLocal, // b = operator: pops a value, Let local slot a = slot a op the value
     LocalInt,    // b = operator: pushes local slot a op the Integer c (as int16_t)
     LocalLocal,  // b = operator: pushes local slot a op local slot c
     // A comparison of local slot a with the Integer c (or local slot c) that decides a jump:
@@ -101,7 +106,7 @@ enum class VbsOp : uint8_t {
     DimArray, // c dimensions' upper bounds on the stack: a fresh array in the variable
     ReDim,    // c = dimensions | kReDimPreserve
     Erase,    // empties the elements of a fixed array, frees a dynamic one
-    Append,   // pops a value: variable = variable & value, extending a string in place
+    Append,   // c = pieces: pops them, variable = variable & pieces..., a string extended in place
 };
 
 // Where a variable named by a loop or array instruction lives.

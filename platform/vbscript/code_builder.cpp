@@ -13,10 +13,10 @@ uint32_t VbsCodeBuilder::Emit(VbsOp op, VbsPos pos, int effect, int32_t a, uint8
     return at;
 }
 
-void VbsCodeBuilder::DropLast() {
+void VbsCodeBuilder::DropLast(int effect) {
     code_.code.pop_back();
     code_.positions.pop_back();
-    --depth_;
+    depth_ -= effect;
 }
 
 void VbsCodeBuilder::EmitExtra(VbsPos pos, int32_t a, uint16_t c) {

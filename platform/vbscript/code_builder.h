@@ -20,8 +20,11 @@ public:
     uint32_t Here() const { return static_cast<uint32_t>(code_.code.size()); }
     const VbsInstr& Last() const { return code_.code.back(); }
     VbsPos LastPos() const { return code_.positions.back(); }
-    // Drops the last instruction, which pushed one value, to fold it into the next one.
-    void DropLast();
+    // Drops the last instruction, which changed the stack depth by `effect` (pushed one value,
+    // by default), to fold it into the next one.
+    void DropLast(int effect = 1);
+    // Turns the last instruction into `op`, its operands and stack effect unchanged.
+    void Rewrite(VbsOp op) { code_.code.back().op = op; }
     // Points the jump (or the Extra word) at `at` to `target`.
     void Patch(uint32_t at, uint32_t target) { code_.code[at].a = static_cast<int32_t>(target); }
 

@@ -48,8 +48,8 @@ int WantResult(uint16_t flags) {
 
 } // namespace
 
-// left op right; a right operand that is an Integer constant or a local variable is folded
-// into the operator's instruction.
+// left op right; a right operand that is an Integer, another constant or a local variable is
+// folded into the operator's instruction.
 void VbsCompiler::Operands(const VbsExpr& left, const VbsExpr& right, VbsBinaryOperator op,
                            VbsPos pos) {
     const uint32_t leftStart = Out().Here();
@@ -57,7 +57,8 @@ void VbsCompiler::Operands(const VbsExpr& left, const VbsExpr& right, VbsBinaryO
     const uint32_t start = Out().Here();
     Expr(right);
     if (Failed() || Out().Here() != start + 1 ||
-        (Out().Last().op != VbsOp::PushInt && Out().Last().op != VbsOp::LoadLocal)) {
+        (Out().Last().op != VbsOp::PushInt && Out().Last().op != VbsOp::LoadLocal &&
+         Out().Last().op != VbsOp::PushConst)) {
         EmitBinary(op, pos);
         return;
     }
@@ -66,7 +67,8 @@ void VbsCompiler::Operands(const VbsExpr& left, const VbsExpr& right, VbsBinaryO
     const auto code = std::find_if(kOperatorCodes.begin(), kOperatorCodes.end(),
                                    [op](const OperatorCode& c) { return c.written == op; });
     const auto machine = static_cast<uint8_t>(code->machine);
-    const bool localLeft = start == leftStart + 1 && Out().Last().op == VbsOp::LoadLocal;
+    const bool localLeft = start == leftStart + 1 && Out().Last().op == VbsOp::LoadLocal &&
+                           operand.op != VbsOp::PushConst;
     if (localLeft && operand.a <= 0xFFFF && operand.a >= INT16_MIN) {
         // Both operands come straight from the frame: one instruction for the three.
         const int32_t slot = Out().Last().a;
@@ -76,8 +78,30 @@ void VbsCompiler::Operands(const VbsExpr& left, const VbsExpr& right, VbsBinaryO
         return;
     }
     // The dropped operand's push is undone already: the operator replaces the left operand.
-    Emit(operand.op == VbsOp::PushInt ? VbsOp::BinaryInt : VbsOp::BinaryLocal, pos, 0, operand.a,
-         machine);
+    const VbsOp folded = operand.op == VbsOp::PushInt     ? VbsOp::BinaryInt
+                         : operand.op == VbsOp::PushConst ? VbsOp::BinaryConst
+                                                          : VbsOp::BinaryLocal;
+    Emit(folded, pos, 0, operand.a, machine);
+}
+
+// x = x op expression on a local, the expression not able to change x: one instruction for
+// the operator and the store, x read where it is changed (accumulators, counters).
+bool VbsCompiler::UpdateLocal(VbsNameId name, const VbsExpr& value, uint32_t slot) {
+    if (value.kind != VbsExprKind::Binary) {
+        return false;
+    }
+    const auto& binary = value.As<VbsBinaryExpr>();
+    if (binary.op == VbsBinaryOperator::Concat || binary.op == VbsBinaryOperator::Is ||
+        binary.left->kind != VbsExprKind::Name || binary.left->As<VbsNameExpr>().name != name ||
+        binary.right->kind == VbsExprKind::Literal || !Pure(*binary.right)) {
+        return false; // & is Append's; x op constant folds into one instruction already
+    }
+    Expr(*binary.right);
+    const auto code = std::find_if(kOperatorCodes.begin(), kOperatorCodes.end(),
+                                   [&](const OperatorCode& c) { return c.written == binary.op; });
+    Emit(VbsOp::UpdateLocal, binary.opPos, -1, static_cast<int32_t>(slot),
+         static_cast<uint8_t>(code->machine));
+    return true;
 }
 
 void VbsCompiler::EmitBinary(VbsBinaryOperator op, VbsPos pos) {
@@ -472,7 +496,28 @@ void VbsCompiler::Store(const VbsExpr& target, const VbsExpr& value, bool isSet,
             refuse(target.pos);
             return;
         }
+        if (ref.kind == RefKind::Local && !isSet &&
+            UpdateLocal(target.As<VbsNameExpr>().name, value, ref.index)) {
+            return;
+        }
+        const uint32_t start = Out().Here();
         valueThen();
+        if (ref.kind == RefKind::Local && !isSet && !Failed() && Out().Here() > start) {
+            // A local from another local, or from an operator: one instruction for both.
+            const VbsInstr last = Out().Last();
+            const auto slot = static_cast<int32_t>(ref.index);
+            if (last.op == VbsOp::LoadLocal) {
+                Out().DropLast();
+                Emit(VbsOp::CopyLocal, target.pos, 0, slot, 0, static_cast<uint16_t>(last.a));
+                return;
+            }
+            if (last.op == VbsOp::Binary) {
+                const VbsPos at = Out().LastPos();
+                Out().DropLast(-1);
+                Emit(VbsOp::BinaryStore, at, -2, slot, last.b);
+                return;
+            }
+        }
         StoreName(ref, flags, target.pos);
         return;
     }

@@ -113,8 +113,8 @@ bool VbsCompiler::Pure(const VbsExpr& expr) {
     }
 }
 
-// s = s & a & b ... on a variable becomes one Append of (a & b ...): & gives the same text
-// grouped either way, and the string grows in place instead of being copied three times.
+// s = s & a & b ... on a variable becomes one Append of a, b, ...: & gives the same text grouped
+// either way, and the string grows in place instead of being copied three times.
 bool VbsCompiler::AppendTo(const VbsAssignStmt& stmt) {
     if (stmt.target->kind != VbsExprKind::Name) {
         return false;
@@ -143,18 +143,32 @@ bool VbsCompiler::AppendTo(const VbsAssignStmt& stmt) {
         })) {
         return false;
     }
+    // Each piece is a value of its own, a constant or a local only referred to (nothing runs
+    // between reading it and joining it); the pieces past the most one instruction takes are
+    // joined into the last.
+    uint16_t pieces = 0;
     for (auto link = spine.rbegin(); link != spine.rend(); ++link) {
         Expr(*(*link)->right);
-        if (link != spine.rbegin()) {
+        if (pieces == kVbsMaxJoinPieces) {
             EmitBinary(VbsBinaryOperator::Concat, (*link)->opPos);
+            continue;
+        }
+        ++pieces;
+        if (pieces == kVbsMaxJoinPieces && link + 1 != spine.rend()) {
+            continue; // what follows is joined to it
+        }
+        if (Out().Last().op == VbsOp::PushConst) {
+            Out().Rewrite(VbsOp::RefConst);
+        } else if (Out().Last().op == VbsOp::LoadLocal) {
+            Out().Rewrite(VbsOp::RefLocal);
         }
     }
     VbsLocation kind = VbsLocation::Local;
     uint32_t index = 0;
     uint32_t fallback = 0;
     Location(name, stmt.target->pos, kind, index, fallback);
-    Emit(VbsOp::Append, spine.back()->opPos, -1, static_cast<int32_t>(index),
-         static_cast<uint8_t>(kind));
+    Emit(VbsOp::Append, spine.back()->opPos, -pieces, static_cast<int32_t>(index),
+         static_cast<uint8_t>(kind), pieces);
     Out().EmitExtra(stmt.pos, 0, static_cast<uint16_t>(fallback));
     return true;
 }

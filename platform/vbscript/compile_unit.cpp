@@ -318,6 +318,13 @@ void VbsCompiler::FinishCode(Proc& proc) {
         proc.builder.Patch(jump, proc.builder.Here());
     }
     proc.builder.Emit(VbsOp::Return, end, 0);
+    // A jump to the end returns right away.
+    for (VbsInstr& in : proc.code.code) {
+        if (in.op == VbsOp::Jump &&
+            proc.code.code[static_cast<uint32_t>(in.a)].op == VbsOp::Return) {
+            in = VbsInstr{VbsOp::Return, 0, 0, 0};
+        }
+    }
     if (proc.code.locals > 0xFFFF || proc.code.FrameSize() > 0xFFFF) {
         Fail(VbsError::CompileOutOfMemory, end);
     }

@@ -98,6 +98,7 @@ private:
     void Assign(const VbsAssignStmt& stmt);
     bool AppendTo(const VbsAssignStmt& stmt);
     bool Pure(const VbsExpr& expr);
+    bool UpdateLocal(VbsNameId name, const VbsExpr& value, uint32_t slot);
     void CallStatement(const VbsCallStmt& stmt);
     void ReDim(const VbsReDimStmt& stmt);
     void Erase(const VbsEraseStmt& stmt);

@@ -12,15 +12,16 @@ uint32_t VbsGlobalTable::Intern(TextView folded) {
     const auto [found, added] =
         index_.try_emplace(Text(folded), static_cast<uint32_t>(entries_.size()));
     if (added) {
-        entries_.emplace_back().name = Text(folded);
+        entries_.emplace_back(std::make_unique<VbsGlobal>())->name = Text(folded);
     }
     return found->second;
 }
 
 void VbsGlobalTable::Clear() {
     // Values may be objects whose Class_Terminate looks at globals: empty them in place first.
-    for (VbsGlobal& entry : entries_) {
-        CVariant old = std::move(entry.value);
+    // By index: a Class_Terminate may add entries meanwhile.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        CVariant old = std::move(entries_[i]->value);
     }
     entries_.clear();
     index_.clear();

@@ -8,10 +8,10 @@
 #include "platform/com/dispatch.h"
 #include "platform/text/text.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 struct VbsCode;
 struct VbsClassInfo;
@@ -50,12 +50,13 @@ public:
     // The entry of the name, added as Unresolved if it is new.
     uint32_t Intern(TextView folded);
 
-    VbsGlobal& operator[](uint32_t index) { return entries_[index]; }
-    const VbsGlobal& operator[](uint32_t index) const { return entries_[index]; }
+    VbsGlobal& operator[](uint32_t index) { return *entries_[index]; }
+    const VbsGlobal& operator[](uint32_t index) const { return *entries_[index]; }
     size_t Size() const { return entries_.size(); }
     void Clear();
 
 private:
-    std::deque<VbsGlobal> entries_;            // by index; a deque keeps them in place
+    // By index; each allocated on its own, so entries stay in place and indexing is one load.
+    std::vector<std::unique_ptr<VbsGlobal>> entries_;
     std::unordered_map<Text, uint32_t> index_; // folded name to index
 };

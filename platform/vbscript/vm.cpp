@@ -11,6 +11,7 @@
 #include "platform/vbscript/vm_fast_ops.h"
 #include "platform/vbscript/vm_values.h"
 
+#include <iterator>
 #include <limits>
 
 VbsVm::VbsVm(VbsContext& context)
@@ -41,10 +42,7 @@ void VbsVm::Interrupt() {
     stepsLeft_ = 1;
 }
 
-HRESULT VbsVm::Step() {
-    if (--stepsLeft_ != 0) {
-        return S_OK;
-    }
+HRESULT VbsVm::OutOfSteps() {
     stepsLeft_ = 1; // every later step fails as well
     return interrupted_ ? kVbsInterrupted : kVbsStepLimitReached;
 }
@@ -95,8 +93,9 @@ HRESULT VbsVm::EnterCode(const VbsCode& code, VARIANT* args, uint32_t argc, VARI
     if (me != nullptr) {
         me->AddRef();
     }
+    const bool plain = !entry && me == nullptr && (flags & kCallWriteBack) == 0;
     frames_.push_back(VbsFrame{&code, code.code.data(), args, args + code.locals, resultSlot, me,
-                               writeBacks_.size(), marks_.size(), flags, false, entry});
+                               writeBacks_.size(), marks_.size(), flags, false, entry, plain});
     return S_OK;
 }
 
@@ -181,6 +180,9 @@ HRESULT VbsVm::Run(const VbsCode& code, CVbsObject* me, std::span<VARIANT> args,
     return hr;
 }
 
+// The dispatch takes the addresses of labels, a GNU extension both of our compilers have.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
 HRESULT VbsVm::Execute(size_t entry) {
     VbsFrame* f = &frames_.back();
     const VbsInstr* pc = f->pc;
@@ -188,6 +190,87 @@ HRESULT VbsVm::Execute(size_t entry) {
     VARIANT* base = f->base;
     const VbsInstr* code = f->code->code.data();
     HRESULT hr = S_OK;
+    const VbsInstr* ip = nullptr; // the instruction being run
+    // What helpers that move the stack top are given instead of sp: were sp's address taken,
+    // it would live in memory, not in a register, throughout the loop.
+    VARIANT* top = nullptr;
+    // Where each instruction's code starts, by VbsOp; keep in step with the enumeration.
+    static void* const kCode[] = {
+        &&op_PushConst,
+        &&op_RefConst,
+        &&op_PushInt,
+        &&op_PushMissing,
+        &&op_PushMe,
+        &&op_Pop,
+        &&op_RaiseError,
+        &&op_LoadLocal,
+        &&op_StoreLocal,
+        &&op_CopyLocal,
+        &&op_RefLocal,
+        &&op_ClearLocal,
+        &&op_IndexLocal,
+        &&op_IndexByLocal,
+        &&op_StoreIndexByLocal,
+        &&op_StoreIndexLocal,
+        &&op_RefIndexLocal,
+        &&op_LoadField,
+        &&op_StoreField,
+        &&op_RefField,
+        &&op_IndexField,
+        &&op_StoreIndexField,
+        &&op_RefIndexField,
+        &&op_LoadGlobal,
+        &&op_StoreGlobal,
+        &&op_RefGlobal,
+        &&op_CallGlobal,
+        &&op_StoreIndexGlobal,
+        &&op_RefIndexGlobal,
+        &&op_LoadDyn,
+        &&op_StoreDyn,
+        &&op_RefDyn,
+        &&op_CallMember,
+        &&op_PutMember,
+        &&op_CallMe,
+        &&op_PutMe,
+        &&op_CallValue,
+        &&op_Unary,
+        &&op_Binary,
+        &&op_BinaryInt,
+        &&op_BinaryLocal,
+        &&op_BinaryConst,
+        &&op_BinaryStore,
+        &&op_UpdateLocal,
+        &&op_LocalInt,
+        &&op_LocalLocal,
+        &&op_BranchLocalInt,
+        &&op_BranchLocalLocal,
+        &&op_CheckObject,
+        &&op_New,
+        &&op_Jump,
+        &&op_JumpIfFalse,
+        &&op_JumpIfTrue,
+        &&op_Return,
+        &&op_OnError,
+        &&op_MarkWriteBack,
+        &&op_ForInit,
+        &&op_ForNext,
+        &&op_ForEachInit,
+        &&op_ForEachNext,
+        &&op_Extra,
+        &&op_DimArray,
+        &&op_ReDim,
+        &&op_Erase,
+        &&op_Append,
+    };
+    static_assert(std::size(kCode) == static_cast<size_t>(VbsOp::Append) + 1);
+// Each instruction ends by jumping straight to the next one's code (the label op_<name> before
+// its case): one indirect jump per instruction, so the processor predicts each from the one
+// before. An error leaves the switch (break) for the handler below it.
+#define VBS_NEXT()                                                                                 \
+    do {                                                                                           \
+        ip = pc++;                                                                                 \
+        goto* kCode[static_cast<size_t>(ip->op)];                                                  \
+    } while (false)
 // Ops that may push a frame or run code elsewhere keep the state in the frame around them;
 // macros rather than lambdas, so that pc and sp stay in registers.
 #define VBS_SAVE() (f->pc = pc, f->sp = sp)
@@ -197,23 +280,33 @@ HRESULT VbsVm::Execute(size_t entry) {
 #define VBS_JUMP(target)                                                                           \
     ((code + (target) < pc && FAILED(hr = Step())) ? false : (pc = code + (target), true))
     for (;;) {
-        const VbsInstr& in = *pc++;
-        switch (in.op) {
+        ip = pc++;
+        switch (ip->op) {
+        op_PushConst:
         case VbsOp::PushConst:
-            hr = VbsCopyValue(*sp, f->code->constants[in.a].Get());
+            hr = VbsCopyValue(*sp, f->code->constants[ip->a].Get());
             if (FAILED(hr)) {
                 break;
             }
             ++sp;
-            continue;
+            VBS_NEXT();
+        op_RefConst:
+        case VbsOp::RefConst:
+            // The reference is only read: constants never change.
+            VbsPutReference(*sp, const_cast<VARIANT*>(&f->code->constants[ip->a].Get()));
+            ++sp;
+            VBS_NEXT();
+        op_PushInt:
         case VbsOp::PushInt:
-            *sp++ = VbsInteger(in.a);
-            continue;
+            *sp++ = VbsInteger(ip->a);
+            VBS_NEXT();
+        op_PushMissing:
         case VbsOp::PushMissing:
             sp->vt = VT_ERROR;
             sp->scode = DISP_E_PARAMNOTFOUND;
             ++sp;
-            continue;
+            VBS_NEXT();
+        op_PushMe:
         case VbsOp::PushMe:
             if (f->me == nullptr) {
                 hr = VbsHresult(VbsError::InvalidReference);
@@ -223,48 +316,70 @@ HRESULT VbsVm::Execute(size_t entry) {
             sp->vt = VT_DISPATCH;
             sp->pdispVal = f->me;
             ++sp;
-            continue;
+            VBS_NEXT();
+        op_Pop:
         case VbsOp::Pop:
             --sp;
             ClearSlots(sp, sp + 1);
-            continue;
+            VBS_NEXT();
+        op_RaiseError:
         case VbsOp::RaiseError:
-            hr = in.a;
+            hr = ip->a;
             break;
-
+        op_LoadLocal:
         case VbsOp::LoadLocal:
-            hr = VbsCopyValue(*sp, *VbsTarget(base + in.a));
+            hr = VbsCopyValue(*sp, *VbsTarget(base + ip->a));
             if (FAILED(hr)) {
                 break;
             }
             ++sp;
-            continue;
+            VBS_NEXT();
+        op_StoreLocal:
         case VbsOp::StoreLocal:
             --sp;
-            if (VbsStoreValue(*VbsTarget(base + in.a), *sp, in.b)) {
-                continue;
+            if (VbsStoreValue(*VbsTarget(base + ip->a), *sp, ip->b)) {
+                VBS_NEXT();
             }
             VBS_SAVE();
-            hr = Store(*VbsTarget(base + in.a), *sp, in.b);
+            hr = Store(*VbsTarget(base + ip->a), *sp, ip->b);
             if (FAILED(hr)) {
                 break;
             }
-            continue;
+            VBS_NEXT();
+        op_CopyLocal:
+        case VbsOp::CopyLocal: {
+            const VARIANT& source = *VbsTarget(base + ip->c);
+            if (VbsIsScalar(source.vt)) {
+                VARIANT value = source;
+                VbsStoreValue(*VbsTarget(base + ip->a), value, 0);
+                VBS_NEXT();
+            }
+            if (hr = VbsCopyValue(*sp, source); FAILED(hr)) {
+                break;
+            }
+            VBS_SAVE();
+            if (hr = Store(*VbsTarget(base + ip->a), *sp, 0); FAILED(hr)) {
+                break;
+            }
+            VBS_NEXT();
+        }
+        op_RefLocal:
         case VbsOp::RefLocal:
-            sp->vt = VT_BYREF | VT_VARIANT;
-            sp->pvarVal = VbsTarget(base + in.a);
+            VbsPutReference(*sp, VbsTarget(base + ip->a));
             ++sp;
-            continue;
+            VBS_NEXT();
+        op_ClearLocal:
         case VbsOp::ClearLocal:
-            ClearSlots(base + in.a, base + in.a + 1);
-            continue;
+            ClearSlots(base + ip->a, base + ip->a + 1);
+            VBS_NEXT();
+        op_StoreIndexByLocal:
         case VbsOp::StoreIndexByLocal: {
-            VARIANT& variable = *VbsTarget(base + in.a);
-            const VARIANT& subscript = *VbsTarget(base + in.c);
+            VARIANT& variable = *VbsTarget(base + ip->a);
+            const VARIANT& subscript = *VbsTarget(base + ip->c);
             VARIANT* element = VbsVectorElement(variable, subscript);
-            if (element != nullptr && VbsStoreValue(*element, sp[-1], in.b)) {
+            if (element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
                 --sp;
-                continue;
+                VBS_NEXT();
             }
             const VARIANT value = sp[-1]; // moves up one slot, below it the subscript
             hr = VbsCopyValue(sp[-1], subscript);
@@ -273,21 +388,35 @@ HRESULT VbsVm::Execute(size_t entry) {
                 break;
             }
             VBS_SAVE();
-            hr = StoreIndex(variable, sp - 2, 1, sp[-1], in.b);
+            hr = StoreIndex(variable, sp - 2, 1, sp[-1], ip->b);
             ClearSlots(sp - 2, sp);
             sp -= 2;
             if (FAILED(hr)) {
                 break;
             }
-            continue;
+            VBS_NEXT();
         }
-        case VbsOp::BranchLocalInt:
+        op_BranchLocalInt:
+        case VbsOp::BranchLocalInt: {
+            bool truth = false;
+            if (VbsFastTruthInt(static_cast<VbsBinaryOp>(ip->b & ~kBranchIfTrue),
+                                *VbsTarget(base + ip->a), static_cast<int16_t>(ip->c), truth)) {
+                if (truth != ((ip->b & kBranchIfTrue) != 0)) {
+                    ++pc;
+                } else if (!VBS_JUMP(pc->a)) {
+                    break;
+                }
+                VBS_NEXT();
+            }
+            goto op_BranchLocalLocal; // the general rules
+        }
+        op_BranchLocalLocal:
         case VbsOp::BranchLocalLocal: {
-            const VARIANT immediate = VbsInteger(in.c);
+            const VARIANT immediate = VbsInteger(ip->c);
             const VARIANT& right =
-                in.op == VbsOp::BranchLocalInt ? immediate : *VbsTarget(base + in.c);
-            const VARIANT& left = *VbsTarget(base + in.a);
-            const auto op = static_cast<VbsBinaryOp>(in.b & ~kBranchIfTrue);
+                ip->op == VbsOp::BranchLocalInt ? immediate : *VbsTarget(base + ip->c);
+            const VARIANT& left = *VbsTarget(base + ip->a);
+            const auto op = static_cast<VbsBinaryOp>(ip->b & ~kBranchIfTrue);
             bool truth = false;
             VARIANT outcome = left;
             if (VbsIsScalar(left.vt) && VbsFastBinary(op, outcome, right)) {
@@ -312,22 +441,23 @@ HRESULT VbsVm::Execute(size_t entry) {
                     break;
                 }
             }
-            if (truth != ((in.b & kBranchIfTrue) != 0)) {
+            if (truth != ((ip->b & kBranchIfTrue) != 0)) {
                 ++pc;
             } else if (!VBS_JUMP(pc->a)) {
                 break;
             }
-            continue;
+            VBS_NEXT();
         }
+        op_IndexByLocal:
         case VbsOp::IndexByLocal: {
-            const VARIANT& subscript = *VbsTarget(base + in.c);
-            if (const VARIANT* element = VbsVectorElement(*VbsTarget(base + in.a), subscript)) {
+            const VARIANT& subscript = *VbsTarget(base + ip->c);
+            if (const VARIANT* element = VbsVectorElement(*VbsTarget(base + ip->a), subscript)) {
                 hr = VbsCopyValue(*sp, *element);
                 if (FAILED(hr)) {
                     break;
                 }
                 ++sp;
-                continue;
+                VBS_NEXT();
             }
             hr = VbsCopyValue(*sp, subscript);
             if (FAILED(hr)) {
@@ -336,293 +466,341 @@ HRESULT VbsVm::Execute(size_t entry) {
             ++sp;
             VBS_SAVE();
             VARIANT out{};
-            hr = Index(*VbsTarget(base + in.a), sp - 1, 1, out);
+            hr = Index(*VbsTarget(base + ip->a), sp - 1, 1, out);
             VbsRelease(*--sp);
             if (FAILED(hr)) {
                 break;
             }
             *sp++ = out;
-            continue;
+            VBS_NEXT();
         }
+        op_IndexLocal:
         case VbsOp::IndexLocal:
+        op_IndexField:
         case VbsOp::IndexField: {
             VBS_SAVE();
             VARIANT* variable =
-                in.op == VbsOp::IndexLocal ? VbsTarget(base + in.a) : Field(*f, in.a);
+                ip->op == VbsOp::IndexLocal ? VbsTarget(base + ip->a) : Field(*f, ip->a);
             if (variable == nullptr) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
             }
-            if (in.b == 1) {
+            if (ip->b == 1) {
                 if (const VARIANT* element = VbsVectorElement(*variable, sp[-1])) {
                     hr = VbsCopyValue(sp[-1], *element); // over the whole-number subscript
                     if (FAILED(hr)) {
                         break;
                     }
-                    continue;
+                    VBS_NEXT();
                 }
             }
-            VARIANT* args = sp - in.b;
+            VARIANT* args = sp - ip->b;
             VARIANT out{};
-            hr = Index(*variable, args, in.b, out);
+            hr = Index(*variable, args, ip->b, out);
             ClearSlots(args, sp);
             sp = args;
             if (FAILED(hr)) {
                 break;
             }
             *sp++ = out;
-            continue;
+            VBS_NEXT();
         }
+        op_StoreIndexLocal:
         case VbsOp::StoreIndexLocal:
+        op_StoreIndexField:
         case VbsOp::StoreIndexField: {
             VBS_SAVE();
             VARIANT* variable =
-                in.op == VbsOp::StoreIndexLocal ? VbsTarget(base + in.a) : Field(*f, in.a);
+                ip->op == VbsOp::StoreIndexLocal ? VbsTarget(base + ip->a) : Field(*f, ip->a);
             if (variable == nullptr) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
             }
-            if (in.b == 1) {
+            if (ip->b == 1) {
                 VARIANT* element = VbsVectorElement(*variable, sp[-2]);
                 if (element != nullptr &&
-                    VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(in.c))) {
+                    VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
                     sp -= 2;
                     sp->vt = VT_EMPTY;
-                    continue;
+                    VBS_NEXT();
                 }
             }
-            VARIANT* args = sp - in.b - 1;
-            hr = StoreIndex(*variable, args, in.b, sp[-1], static_cast<uint8_t>(in.c));
+            VARIANT* args = sp - ip->b - 1;
+            hr = StoreIndex(*variable, args, ip->b, sp[-1], static_cast<uint8_t>(ip->c));
             ClearSlots(args, sp);
             sp = args;
             if (FAILED(hr)) {
                 break;
             }
-            continue;
+            VBS_NEXT();
         }
+        op_RefIndexLocal:
         case VbsOp::RefIndexLocal:
+        op_RefIndexField:
         case VbsOp::RefIndexField: {
             VBS_SAVE();
             VARIANT* variable =
-                in.op == VbsOp::RefIndexLocal ? VbsTarget(base + in.a) : Field(*f, in.a);
+                ip->op == VbsOp::RefIndexLocal ? VbsTarget(base + ip->a) : Field(*f, ip->a);
             if (variable == nullptr) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
             }
             bool done = false;
-            hr = RefIndex(*variable, sp - in.b, in.b, sp, done);
+            top = sp;
+            hr = RefIndex(*variable, sp - ip->b, ip->b, top, done);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
-            continue;
+            VBS_NEXT();
         }
-
+        op_LoadField:
         case VbsOp::LoadField:
+        op_StoreField:
         case VbsOp::StoreField:
+        op_RefField:
         case VbsOp::RefField: {
-            VARIANT* field = Field(*f, in.a);
+            VARIANT* field = Field(*f, ip->a);
             if (field == nullptr) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
             }
-            if (in.op == VbsOp::LoadField) {
+            if (ip->op == VbsOp::LoadField) {
                 hr = VbsCopyValue(*sp, *field);
                 if (FAILED(hr)) {
                     break;
                 }
                 ++sp;
-            } else if (in.op == VbsOp::StoreField) {
+            } else if (ip->op == VbsOp::StoreField) {
                 --sp;
                 VBS_SAVE();
-                hr = Store(*field, *sp, in.b);
+                hr = Store(*field, *sp, ip->b);
                 if (FAILED(hr)) {
                     break;
                 }
             } else {
-                sp->vt = VT_BYREF | VT_VARIANT;
-                sp->pvarVal = field;
+                VbsPutReference(*sp, field);
                 ++sp;
             }
-            continue;
+            VBS_NEXT();
         }
-
+        op_LoadGlobal:
         case VbsOp::LoadGlobal: {
-            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(in.a)];
+            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
             if (global.kind == VbsBindKind::Variable) {
                 hr = VbsCopyValue(*sp, global.value.Get());
                 if (FAILED(hr)) {
                     break;
                 }
                 ++sp;
-                continue;
+                VBS_NEXT();
             }
             VBS_SAVE();
-            hr = CallGlobal(*f, in, sp, true);
+            top = sp;
+            hr = CallGlobal(*f, *ip, top, true);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
             VBS_SAVE();
             VBS_LOAD();
-            continue;
+            VBS_NEXT();
         }
+        op_StoreGlobal:
         case VbsOp::StoreGlobal: {
-            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(in.a)];
+            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
             if (global.kind == VbsBindKind::Variable) {
                 --sp;
-                if (VbsStoreValue(*global.value.Ptr(), *sp, in.b)) {
-                    continue;
+                if (VbsStoreValue(*global.value.Ptr(), *sp, ip->b)) {
+                    VBS_NEXT();
                 }
                 VBS_SAVE();
-                hr = Store(*global.value.Ptr(), *sp, in.b);
+                hr = Store(*global.value.Ptr(), *sp, ip->b);
                 if (FAILED(hr)) {
                     break;
                 }
-                continue;
+                VBS_NEXT();
             }
             VBS_SAVE();
-            hr = StoreGlobal(*f, in, sp);
+            top = sp;
+            hr = StoreGlobal(*f, *ip, top);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
-            continue;
+            VBS_NEXT();
         }
+        op_RefGlobal:
         case VbsOp::RefGlobal: {
-            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(in.a)];
+            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
             if (global.kind == VbsBindKind::Variable) {
-                sp->vt = VT_BYREF | VT_VARIANT;
-                sp->pvarVal = global.value.Ptr();
+                VbsPutReference(*sp, global.value.Ptr());
                 ++sp;
-                continue;
+                VBS_NEXT();
             }
             VBS_SAVE();
-            hr = RefGlobal(*f, in, sp);
+            top = sp;
+            hr = RefGlobal(*f, *ip, top);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
             VBS_SAVE();
             VBS_LOAD();
-            continue;
+            VBS_NEXT();
         }
+        op_CallGlobal:
         case VbsOp::CallGlobal:
+        op_StoreIndexGlobal:
         case VbsOp::StoreIndexGlobal: {
-            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(in.a)];
+            VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
             // A script procedure whose arguments need no copying: its frame, inline.
-            if (in.op == VbsOp::CallGlobal && global.kind == VbsBindKind::Procedure) {
+            if (ip->op == VbsOp::CallGlobal && global.kind == VbsBindKind::Procedure) [[likely]] {
                 const VbsCode& callee = *global.procedure;
-                VARIANT* args = sp - in.b;
-                if (in.b == callee.params && !callee.hasByVal && !frames_.full() &&
-                    stackEnd_ - args >= static_cast<ptrdiff_t>(callee.FrameSize())) {
+                VARIANT* args = sp - ip->b;
+                if (ip->b == callee.params && !callee.hasByVal && !frames_.full() &&
+                    stackEnd_ - args >= static_cast<ptrdiff_t>(callee.FrameSize())) [[likely]] {
                     if (hr = Step(); FAILED(hr)) {
                         break;
                     }
                     f->pc = pc;
                     f->sp = args;
-                    frames_.push_back(
-                        VbsFrame{&callee, callee.code.data(), args, args + callee.locals, args,
-                                 nullptr, writeBacks_.size(), marks_.size(), in.c, false, false});
-                    f = &frames_.back();
-                    pc = f->pc;
-                    sp = f->sp;
+                    // Field by field: pc and sp are kept in registers until the callee saves them.
+                    f = &frames_.Push();
+                    f->code = &callee;
+                    f->base = args;
+                    f->resultSlot = args;
+                    f->me = nullptr;
+                    f->writeBackBase = writeBacks_.size();
+                    f->markBase = marks_.size();
+                    f->callFlags = ip->c;
+                    f->resumeNext = false;
+                    f->entry = false;
+                    f->plain = (ip->c & kCallWriteBack) == 0;
+                    pc = code = callee.code.data();
+                    sp = args + callee.locals;
                     base = args;
-                    code = pc;
-                    continue;
+                    VBS_NEXT();
                 }
             }
             // An element of a global array, read or written with one whole-number subscript.
-            if (in.b == 1 && global.kind == VbsBindKind::Variable) {
-                if (in.op == VbsOp::CallGlobal && in.c == kCallWantResult) {
+            if (ip->b == 1 && global.kind == VbsBindKind::Variable) {
+                if (ip->op == VbsOp::CallGlobal && ip->c == kCallWantResult) {
                     if (const VARIANT* element =
                             VbsVectorElement(global.value.Get(), VbsValueOf(sp[-1]))) {
-                        hr = VbsCopyValue(sp[-1], *element); // over the subscript or its reference
+                        hr = VbsCopyValue(sp[-1],
+                                          *element); // over the subscript or its reference
                         if (FAILED(hr)) {
                             break;
                         }
-                        continue;
+                        VBS_NEXT();
                     }
-                } else if (in.op == VbsOp::StoreIndexGlobal) {
+                } else if (ip->op == VbsOp::StoreIndexGlobal) {
                     VARIANT* element = VbsVectorElement(global.value.Get(), sp[-2]);
                     if (element != nullptr &&
-                        VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(in.c))) {
+                        VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
                         sp -= 2;
                         sp->vt = VT_EMPTY;
-                        continue;
+                        VBS_NEXT();
                     }
                 }
             }
             VBS_SAVE();
-            hr = in.op == VbsOp::CallGlobal ? CallGlobal(*f, in, sp, false)
-                                            : StoreIndexGlobal(*f, in, sp);
+            top = sp;
+            hr = ip->op == VbsOp::CallGlobal ? CallGlobal(*f, *ip, top, false)
+                                             : StoreIndexGlobal(*f, *ip, top);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
             VBS_SAVE();
             VBS_LOAD();
-            continue;
+            VBS_NEXT();
         }
+        op_RefIndexGlobal:
         case VbsOp::RefIndexGlobal:
+        op_LoadDyn:
         case VbsOp::LoadDyn:
+        op_StoreDyn:
         case VbsOp::StoreDyn:
+        op_RefDyn:
         case VbsOp::RefDyn:
+        op_CallMember:
         case VbsOp::CallMember:
+        op_PutMember:
         case VbsOp::PutMember:
+        op_CallMe:
         case VbsOp::CallMe:
+        op_PutMe:
         case VbsOp::PutMe:
+        op_CallValue:
         case VbsOp::CallValue:
+        op_New:
         case VbsOp::New: {
             VBS_SAVE();
-            switch (in.op) {
+            top = sp;
+            switch (ip->op) {
             case VbsOp::RefIndexGlobal:
-                hr = RefIndexGlobal(*f, in, sp);
+                hr = RefIndexGlobal(*f, *ip, top);
                 break;
             case VbsOp::CallMember:
-                hr = CallMember(*f, in, sp);
+                hr = CallMember(*f, *ip, top);
                 break;
             case VbsOp::PutMember:
-                hr = PutMember(*f, in, sp);
+                hr = PutMember(*f, *ip, top);
                 break;
             case VbsOp::CallMe:
-                hr = CallMe(*f, in, sp);
+                hr = CallMe(*f, *ip, top);
                 break;
             case VbsOp::PutMe:
-                hr = PutMe(*f, in, sp);
+                hr = PutMe(*f, *ip, top);
                 break;
             case VbsOp::CallValue:
-                hr = CallValue(*f, in, sp);
+                hr = CallValue(*f, *ip, top);
                 break;
             case VbsOp::New:
-                hr = New(in, sp);
+                hr = New(*ip, top);
                 break;
             default:
-                hr = Dyn(*f, in, sp);
+                hr = Dyn(*f, *ip, top);
                 break;
             }
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
             VBS_SAVE();
             VBS_LOAD();
-            continue;
+            VBS_NEXT();
         }
-
+        op_Unary:
         case VbsOp::Unary:
             VBS_SAVE();
-            hr = VbsHresult(in.b == static_cast<uint8_t>(VbsUnaryOp::Not)
+            hr = VbsHresult(ip->b == static_cast<uint8_t>(VbsUnaryOp::Not)
                                 ? VbsNot(sp[-1], sp[-1])
                                 : VbsNegate(sp[-1], sp[-1]));
             if (FAILED(hr)) {
                 break;
             }
-            continue;
+            VBS_NEXT();
+        op_LocalInt:
         case VbsOp::LocalInt:
+            if (VbsFastWholeInt(static_cast<VbsBinaryOp>(ip->b), *VbsTarget(base + ip->a),
+                                static_cast<int16_t>(ip->c), *sp)) {
+                ++sp;
+                VBS_NEXT();
+            }
+            goto op_LocalLocal; // the general rules
+        op_LocalLocal:
         case VbsOp::LocalLocal: {
-            const VARIANT immediate = VbsInteger(in.c);
-            const VARIANT& right = in.op == VbsOp::LocalInt ? immediate : *VbsTarget(base + in.c);
-            const VARIANT& left = *VbsTarget(base + in.a);
+            const VARIANT immediate = VbsInteger(ip->c);
+            const VARIANT& right = ip->op == VbsOp::LocalInt ? immediate : *VbsTarget(base + ip->c);
+            const VARIANT& left = *VbsTarget(base + ip->a);
             if (VbsIsScalar(left.vt)) {
                 *sp = left;
-                if (VbsFastBinary(static_cast<VbsBinaryOp>(in.b), *sp, right)) {
+                if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), *sp, right)) {
                     ++sp;
-                    continue;
+                    VBS_NEXT();
                 }
                 sp->vt = VT_EMPTY;
             }
@@ -635,19 +813,38 @@ HRESULT VbsVm::Execute(size_t entry) {
                 break;
             }
             VBS_SAVE();
-            hr = Binary(in.b, sp);
+            hr = Binary(ip->b, sp);
             if (FAILED(hr)) {
                 break;
             }
             --sp;
-            continue;
+            VBS_NEXT();
         }
+        op_BinaryInt:
         case VbsOp::BinaryInt:
-        case VbsOp::BinaryLocal: {
-            const VARIANT immediate = VbsInteger(in.a);
-            const VARIANT& right = in.op == VbsOp::BinaryInt ? immediate : *VbsTarget(base + in.a);
-            if (VbsFastBinary(static_cast<VbsBinaryOp>(in.b), sp[-1], right)) {
-                continue;
+            if (VbsFastWholeInt(static_cast<VbsBinaryOp>(ip->b), sp[-1],
+                                static_cast<int16_t>(ip->a), sp[-1])) {
+                VBS_NEXT();
+            }
+            goto op_BinaryLocal; // the general rules
+        op_BinaryLocal:
+        case VbsOp::BinaryLocal:
+        op_BinaryConst:
+        case VbsOp::BinaryConst: {
+            const VARIANT immediate = VbsInteger(ip->a);
+            const VARIANT& right = ip->op == VbsOp::BinaryInt     ? immediate
+                                   : ip->op == VbsOp::BinaryConst ? f->code->constants[ip->a].Get()
+                                                                  : *VbsTarget(base + ip->a);
+            if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), sp[-1], right)) {
+                VBS_NEXT();
+            }
+            if (ip->b == static_cast<uint8_t>(VbsBinaryOp::Concat) && sp[-1].vt == VT_BSTR) {
+                VBS_SAVE();
+                if (hr = VbsHresult(VbsConcatInPlace(sp[-1], std::span<const VARIANT>(&right, 1)));
+                    FAILED(hr) || FAILED(hr = ChargeFor(sp[-1]))) {
+                    break;
+                }
+                VBS_NEXT();
             }
             hr = VbsCopyValue(*sp, right);
             if (FAILED(hr)) {
@@ -655,38 +852,84 @@ HRESULT VbsVm::Execute(size_t entry) {
             }
             ++sp;
             VBS_SAVE();
-            hr = Binary(in.b, sp);
+            hr = Binary(ip->b, sp);
             if (FAILED(hr)) {
                 break;
             }
             --sp;
-            continue;
+            VBS_NEXT();
         }
+        op_Binary:
         case VbsOp::Binary:
-            if (VbsFastBinary(static_cast<VbsBinaryOp>(in.b), sp[-2], sp[-1])) {
+            if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), sp[-2], sp[-1])) {
                 (--sp)->vt = VT_EMPTY;
-                continue;
+                VBS_NEXT();
             }
             VBS_SAVE();
-            hr = Binary(in.b, sp);
+            hr = Binary(ip->b, sp);
             if (FAILED(hr)) {
                 break;
             }
             --sp;
-            continue;
+            VBS_NEXT();
+        op_BinaryStore:
+        case VbsOp::BinaryStore:
+            if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), sp[-2], sp[-1])) {
+                sp -= 2;
+                sp[1].vt = VT_EMPTY;
+                VbsStoreValue(*VbsTarget(base + ip->a), *sp, 0); // a number: never refused
+                VBS_NEXT();
+            }
+            VBS_SAVE();
+            if (hr = Binary(ip->b, sp); FAILED(hr)) {
+                break;
+            }
+            sp -= 2;
+            if (hr = Store(*VbsTarget(base + ip->a), *sp, 0); FAILED(hr)) {
+                break;
+            }
+            VBS_NEXT();
+        op_UpdateLocal:
+        case VbsOp::UpdateLocal: {
+            VARIANT& variable = *VbsTarget(base + ip->a);
+            if (VbsIsScalar(variable.vt) &&
+                VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), variable, sp[-1])) {
+                (--sp)->vt = VT_EMPTY; // a number
+                VBS_NEXT();
+            }
+            // As x = x op value: the variable's value under the value, the operator, the store.
+            const VARIANT right = sp[-1];
+            if (hr = VbsCopyValue(sp[-1], variable); FAILED(hr)) {
+                sp[-1] = right;
+                break;
+            }
+            *sp++ = right;
+            VBS_SAVE();
+            if (hr = Binary(ip->b, sp); FAILED(hr)) {
+                break;
+            }
+            sp -= 2;
+            if (hr = Store(*VbsTarget(base + ip->a), *sp, 0); FAILED(hr)) {
+                break;
+            }
+            VBS_NEXT();
+        }
+        op_CheckObject:
         case VbsOp::CheckObject:
             if (sp[-1].vt != VT_DISPATCH && sp[-1].vt != VT_UNKNOWN) {
                 hr = VbsHresult(VbsError::ObjectRequired);
                 break;
             }
-            continue;
-
+            VBS_NEXT();
+        op_Jump:
         case VbsOp::Jump:
-            if (!VBS_JUMP(in.a)) {
+            if (!VBS_JUMP(ip->a)) {
                 break;
             }
-            continue;
+            VBS_NEXT();
+        op_JumpIfFalse:
         case VbsOp::JumpIfFalse:
+        op_JumpIfTrue:
         case VbsOp::JumpIfTrue: {
             --sp;
             bool truth = false;
@@ -700,34 +943,39 @@ HRESULT VbsVm::Execute(size_t entry) {
                     break;
                 }
             }
-            if (truth == (in.op == VbsOp::JumpIfTrue) && !VBS_JUMP(in.a)) {
+            if (truth == (ip->op == VbsOp::JumpIfTrue) && !VBS_JUMP(ip->a)) {
                 break;
             }
-            continue;
+            VBS_NEXT();
         }
+        op_Return:
         case VbsOp::Return: {
             // A plain procedure's return, its caller in this loop: the common case, inline.
-            if (!f->entry && f->me == nullptr && (f->callFlags & kCallWriteBack) == 0) {
-                VARIANT result{};
-                if (f->code->hasResult) {
-                    std::swap(result, base[f->code->ResultSlot()]);
-                }
-                for (VARIANT* slot = base; slot < base + f->code->locals; ++slot) {
-                    VbsRelease(*slot);
+            if (f->plain) [[likely]] {
+                // The result stays in its slot until it moves to the caller's (the frame's
+                // first slot, released by then).
+                VARIANT* result = f->code->hasResult ? base + f->code->ResultSlot() : nullptr;
+                for (VARIANT *slot = base, *end = base + f->code->locals; slot < end; ++slot) {
+                    if (slot != result) {
+                        VbsRelease(*slot);
+                    }
                 }
                 sp = f->resultSlot;
                 const bool wanted = (f->callFlags & kCallWantResult) != 0;
                 frames_.pop_back();
-                if (wanted) {
-                    *sp++ = result;
-                } else {
-                    VbsRelease(result);
+                if (result == nullptr) {
+                    sp += wanted ? 1 : 0; // Empty
+                } else if (!wanted) {
+                    VbsRelease(*result);
+                } else if (result != sp++) {
+                    sp[-1] = *result;
+                    result->vt = VT_EMPTY;
                 }
                 f = &frames_.back();
                 pc = f->pc;
                 base = f->base;
                 code = f->code->code.data();
-                continue;
+                VBS_NEXT();
             }
             VBS_SAVE();
             bool leftEntry = false;
@@ -739,46 +987,53 @@ HRESULT VbsVm::Execute(size_t entry) {
                 return S_OK;
             }
             VBS_LOAD();
-            continue;
+            VBS_NEXT();
         }
+        op_OnError:
         case VbsOp::OnError:
-            f->resumeNext = in.b != 0;
+            f->resumeNext = ip->b != 0;
             context_.ClearErr();
-            continue;
+            VBS_NEXT();
+        op_MarkWriteBack:
         case VbsOp::MarkWriteBack:
             marks_.push_back(writeBacks_.size());
-            continue;
-
+            VBS_NEXT();
+        op_ForInit:
         case VbsOp::ForInit:
+        op_ForEachInit:
         case VbsOp::ForEachInit: {
             VBS_SAVE();
             bool done = false;
-            hr =
-                in.op == VbsOp::ForInit ? ForInit(*f, in, sp, done) : ForEachInit(*f, in, sp, done);
+            top = sp;
+            hr = ip->op == VbsOp::ForInit ? ForInit(*f, *ip, top, done)
+                                          : ForEachInit(*f, *ip, top, done);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
             pc = done ? code + pc->a : pc + 1;
-            continue;
+            VBS_NEXT();
         }
+        op_ForNext:
         case VbsOp::ForNext:
-            if (in.b == static_cast<uint8_t>(VbsLocation::Local)) {
+            if (ip->b == static_cast<uint8_t>(VbsLocation::Local)) {
                 bool again = false;
-                VARIANT* hidden = base + in.c;
-                if (VbsCountStep(*VbsTarget(base + in.a), hidden[0], hidden[1], again)) {
+                VARIANT* hidden = base + ip->c;
+                if (VbsCountStep(*VbsTarget(base + ip->a), hidden[0], hidden[1], again)) {
                     if (!again) {
                         ++pc;
                     } else if (!VBS_JUMP(pc->a)) {
                         break;
                     }
-                    continue;
+                    VBS_NEXT();
                 }
             }
-            [[fallthrough]];
+            goto op_ForEachNext; // the general rules
+        op_ForEachNext:
         case VbsOp::ForEachNext: {
             VBS_SAVE();
             bool again = false;
-            hr = in.op == VbsOp::ForNext ? ForNext(*f, in, again) : ForEachNext(*f, in, again);
+            hr = ip->op == VbsOp::ForNext ? ForNext(*f, *ip, again) : ForEachNext(*f, *ip, again);
             if (FAILED(hr)) {
                 break;
             }
@@ -787,22 +1042,29 @@ HRESULT VbsVm::Execute(size_t entry) {
             } else if (!VBS_JUMP(pc->a)) {
                 break;
             }
-            continue;
+            VBS_NEXT();
         }
+        op_DimArray:
         case VbsOp::DimArray:
+        op_ReDim:
         case VbsOp::ReDim:
+        op_Erase:
         case VbsOp::Erase:
+        op_Append:
         case VbsOp::Append:
             VBS_SAVE();
-            hr = in.op == VbsOp::DimArray ? DimArray(*f, in, sp)
-                 : in.op == VbsOp::ReDim  ? ReDim(*f, in, sp)
-                 : in.op == VbsOp::Append ? Append(*f, in, sp)
-                                          : Erase(*f, in);
+            top = sp;
+            hr = ip->op == VbsOp::DimArray ? DimArray(*f, *ip, top)
+                 : ip->op == VbsOp::ReDim  ? ReDim(*f, *ip, top)
+                 : ip->op == VbsOp::Append ? Append(*f, *ip, top)
+                                           : Erase(*f, *ip);
+            sp = top;
             if (FAILED(hr)) {
                 break;
             }
             ++pc;
-            continue;
+            VBS_NEXT();
+        op_Extra:
         case VbsOp::Extra:
             hr = VbsHresult(VbsError::InternalError);
             break;
@@ -818,3 +1080,5 @@ HRESULT VbsVm::Execute(size_t entry) {
 #undef VBS_SAVE
 #undef VBS_LOAD
 #undef VBS_JUMP
+#undef VBS_NEXT
+#pragma GCC diagnostic pop

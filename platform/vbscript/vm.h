@@ -13,7 +13,6 @@
 #include "platform/vbscript/vm_arrays.h"
 
 #include <cstdlib>
-#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -42,6 +41,7 @@ struct VbsFrame {
     uint16_t callFlags;   // how the caller called (kCall* flags)
     bool resumeNext;      // On Error Resume Next is in effect
     bool entry;           // the run that pushed it ends when it returns
+    bool plain;           // not entry, no object, no write-backs: the loop returns it inline
 };
 
 // The running frames, innermost last, in storage made once: pushing a frame is a store.
@@ -56,6 +56,8 @@ public:
     const VbsFrame& back() const { return frames_[size_ - 1]; }
     // The caller checks full() first.
     void push_back(const VbsFrame& frame) { frames_[size_++] = frame; }
+    // A frame for the caller to fill in; what it does not set is left from earlier use.
+    VbsFrame& Push() { return frames_[size_++]; }
     void pop_back() { --size_; }
 
 private:
@@ -131,7 +133,9 @@ private:
                       CVbsObject* me, uint16_t flags, bool entry);
     HRESULT LeaveFrame(bool& leftEntry);
     VARIANT* Top() const;
-    HRESULT Step();
+    // One step of the budget; inline, as every call and loop turn takes one.
+    [[gnu::always_inline]] HRESULT Step() { return --stepsLeft_ != 0 ? S_OK : OutOfSteps(); }
+    HRESULT OutOfSteps();
     HRESULT Charge(size_t units);
     HRESULT ChargeFor(const VARIANT& value);
     void ClearSlots(VARIANT* from, VARIANT* to);
@@ -180,6 +184,8 @@ private:
     HRESULT Binary(uint8_t op, VARIANT* sp);
     HRESULT ForInit(VbsFrame& f, const VbsInstr& in, VARIANT*& sp, bool& done);
     HRESULT ForNext(VbsFrame& f, const VbsInstr& in, bool& again);
+    HRESULT Enumerator(const VARIANT& group, VARIANT& out);
+    HRESULT NextElement(VARIANT* hidden, VARIANT& value, bool& again);
     HRESULT ForEachInit(VbsFrame& f, const VbsInstr& in, VARIANT*& sp, bool& done);
     HRESULT ForEachNext(VbsFrame& f, const VbsInstr& in, bool& again);
     HRESULT Append(VbsFrame& f, const VbsInstr& in, VARIANT*& sp);
@@ -204,13 +210,15 @@ private:
     std::unique_ptr<VARIANT, FreeStack> stack_; // kVbsStackSlots zeroed slots
     VARIANT* stackEnd_;                         // one past the last slot
     VbsFrameStack frames_;                      // the running frames, innermost last
-    std::deque<WriteBack> writeBacks_;          // array elements passed ByRef, pending
-    std::vector<size_t> marks_;                 // where each pending call's write-backs start
-    VARIANT runResult_{};                       // the result of the entry frame just left
-    VbsErrorInfo lastError_;                    // the error that left the last run
-    Text pendingDescription_;                   // text for the error being raised, if given
-    Text pendingSource_;                        // its source, if given
-    uint64_t stepsLeft_ = 0;                    // steps until the budget runs out
-    size_t nestedRuns_ = 0;                     // runs active now
-    bool interrupted_ = false;                  // Interrupt was called
+    // Array elements passed ByRef, pending; each allocated on its own, so that the references
+    // the callee holds stay valid while more are added.
+    std::vector<std::unique_ptr<WriteBack>> writeBacks_;
+    std::vector<size_t> marks_; // where each pending call's write-backs start
+    VARIANT runResult_{};       // the result of the entry frame just left
+    VbsErrorInfo lastError_;    // the error that left the last run
+    Text pendingDescription_;   // text for the error being raised, if given
+    Text pendingSource_;        // its source, if given
+    uint64_t stepsLeft_ = 0;    // steps until the budget runs out
+    size_t nestedRuns_ = 0;     // runs active now
+    bool interrupted_ = false;  // Interrupt was called
 };

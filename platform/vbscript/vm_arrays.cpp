@@ -197,7 +197,7 @@ HRESULT VbsVm::RefIndex(VARIANT& variable, VARIANT* args, uint32_t argc, VARIANT
         if (const HRESULT hr = VbsCopyValue(copy, *static_cast<VARIANT*>(element)); FAILED(hr)) {
             return hr;
         }
-        WriteBack& pending = writeBacks_.emplace_back();
+        WriteBack& pending = *writeBacks_.emplace_back(std::make_unique<WriteBack>());
         pending.variable = &target;
         pending.indices = indices;
         pending.value = copy;
@@ -224,7 +224,7 @@ void VbsVm::ApplyWriteBacks(size_t mark) {
     marks_.pop_back();
     std::vector<WriteBack> done;
     while (writeBacks_.size() > mark) {
-        done.insert(done.begin(), std::move(writeBacks_.back()));
+        done.insert(done.begin(), std::move(*writeBacks_.back()));
         writeBacks_.pop_back();
     }
     for (WriteBack& pending : done) {

@@ -53,7 +53,7 @@ void VbsVm::FillErr() {
 
 void VbsVm::DiscardWriteBacks(size_t writeBacks, size_t marks) {
     while (writeBacks_.size() > writeBacks) {
-        VARIANT old = writeBacks_.back().value;
+        VARIANT old = writeBacks_.back()->value;
         writeBacks_.pop_back();
         VariantClear(&old);
     }

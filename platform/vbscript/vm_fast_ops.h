@@ -6,7 +6,9 @@
 
 #include "platform/vbscript/runtime/operators.h"
 #include "platform/vbscript/status.h"
+#include "platform/vbscript/vm_values.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -27,46 +29,53 @@ inline double Real(const VARIANT& v) {
 // Integer if both were Integers and it fits, else Long if it fits, else Double.
 inline void SetWhole(VARIANT& out, int64_t value, bool integers) {
     if (integers && value >= INT16_MIN && value <= INT16_MAX) {
-        out.vt = VT_I2;
-        out.iVal = static_cast<int16_t>(value);
+        VbsPut(out, VT_I2, static_cast<uint16_t>(value));
     } else if (value >= INT32_MIN && value <= INT32_MAX) {
-        out.vt = VT_I4;
-        out.lVal = static_cast<int32_t>(value);
+        VbsPut(out, VT_I4, static_cast<uint32_t>(value));
     } else {
-        out.vt = VT_R8;
-        out.dblVal = static_cast<double>(value);
+        VbsPut(out, VT_R8, std::bit_cast<uint64_t>(static_cast<double>(value)));
     }
 }
 
 inline void SetBool(VARIANT& out, bool value) {
-    out.vt = VT_BOOL;
-    out.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    VbsPut(out, VT_BOOL, static_cast<uint16_t>(value ? VARIANT_TRUE : VARIANT_FALSE));
 }
 
+// The comparisons; false for any other operator.
 template <class T>
-[[gnu::always_inline]] inline bool Compare(VbsBinaryOp op, T a, T b, VARIANT& out) {
+[[gnu::always_inline]] inline bool Truth(VbsBinaryOp op, T a, T b, bool& truth) {
     switch (op) {
     case VbsBinaryOp::Equal:
-        SetBool(out, a == b);
+        truth = a == b;
         return true;
     case VbsBinaryOp::NotEqual:
-        SetBool(out, a != b);
+        truth = a != b;
         return true;
     case VbsBinaryOp::Less:
-        SetBool(out, a < b);
+        truth = a < b;
         return true;
     case VbsBinaryOp::Greater:
-        SetBool(out, a > b);
+        truth = a > b;
         return true;
     case VbsBinaryOp::LessEqual:
-        SetBool(out, a <= b);
+        truth = a <= b;
         return true;
     case VbsBinaryOp::GreaterEqual:
-        SetBool(out, a >= b);
+        truth = a >= b;
         return true;
     default:
         return false;
     }
+}
+
+template <class T>
+[[gnu::always_inline]] inline bool Compare(VbsBinaryOp op, T a, T b, VARIANT& out) {
+    bool truth = false;
+    if (!Truth(op, a, b, truth)) {
+        return false;
+    }
+    SetBool(out, truth);
+    return true;
 }
 
 [[gnu::always_inline]] inline bool Whole(VbsBinaryOp op, int64_t a, int64_t b, bool integers,
@@ -134,8 +143,7 @@ template <class T>
     if (!std::isfinite(value)) {
         return false;
     }
-    out.vt = VT_R8;
-    out.dblVal = value + 0.0;
+    VbsPut(out, VT_R8, std::bit_cast<uint64_t>(value + 0.0));
     return true;
 }
 
@@ -165,4 +173,21 @@ template <class T>
         return true;
     }
     return false;
+}
+
+// out = left op the Integer `right` for a whole-number `left`: a counter compared with or
+// stepped by a constant, the commonest operation of all, without building the constant as a
+// variant. `out` may be `left`; false leaves it as it was.
+[[gnu::always_inline]] inline bool VbsFastWholeInt(VbsBinaryOp op, const VARIANT& left,
+                                                   int16_t right, VARIANT& out) {
+    using namespace vbs_fast;
+    return IsWhole(left.vt) && Whole(op, Whole(left), right, left.vt == VT_I2, out);
+}
+
+// Whether a whole-number `left` compares as asked with the Integer `right` (a loop's test):
+// false when the general rules are needed.
+[[gnu::always_inline]] inline bool VbsFastTruthInt(VbsBinaryOp op, const VARIANT& left,
+                                                   int16_t right, bool& truth) {
+    using namespace vbs_fast;
+    return IsWhole(left.vt) && Truth(op, Whole(left), int64_t{right}, truth);
 }

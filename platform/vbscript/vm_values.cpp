@@ -3,8 +3,8 @@
 
 #include "platform/vbscript/vm_values.h"
 
-#include "platform/com/bstr.h"
 #include "platform/com/convert.h"
+#include "platform/com/iface_ptr.h"
 #include "platform/vbscript/context.h"
 #include "platform/vbscript/runtime/coerce.h"
 #include "platform/vbscript/runtime/operators.h"
@@ -12,9 +12,9 @@
 #include "platform/vbscript/vm.h"
 #include "platform/vbscript/vm_arrays.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -153,9 +153,14 @@ HRESULT VbsVm::Truth(const VARIANT& value, bool& truth) {
     return VbsHresult(VbsToBool(value, truth));
 }
 
-// sp[-2] op sp[-1] into sp[-2].
+// sp[-2] op sp[-1] into sp[-2]. A string on the stack is a temporary the stack owns, so &
+// extends it in place: a & b & c ... copies the growing text only now and then.
 HRESULT VbsVm::Binary(uint8_t op, VARIANT* sp) {
-    const HRESULT hr = VbsHresult(VbsBinary(static_cast<VbsBinaryOp>(op), sp[-2], sp[-1], sp[-2]));
+    const auto code = static_cast<VbsBinaryOp>(op);
+    const HRESULT hr =
+        VbsHresult(code == VbsBinaryOp::Concat && sp[-2].vt == VT_BSTR
+                       ? VbsConcatInPlace(sp[-2], std::span<const VARIANT>(sp - 1, 1))
+                       : VbsBinary(code, sp[-2], sp[-1], sp[-2]));
     if (FAILED(hr)) {
         return hr;
     }
@@ -223,93 +228,126 @@ HRESULT VbsVm::ForNext(VbsFrame& f, const VbsInstr& in, bool& again) {
     return S_OK;
 }
 
-HRESULT VbsVm::ForEachInit(VbsFrame& f, const VbsInstr& in, VARIANT*& sp, bool& done) {
-    VARIANT& group = sp[-1];
-    if ((group.vt & VT_ARRAY) == 0) {
+// What a For Each loop walks, kept in its first hidden slot: an array (a copy of the group),
+// or a collection's enumerator as a VT_UNKNOWN holding its IEnumVARIANT. The second hidden slot
+// holds the index of the array element last given to the variable.
+HRESULT VbsVm::Enumerator(const VARIANT& group, VARIANT& out) {
+    CInterfacePtr<IDispatch> object;
+    if (group.vt == VT_DISPATCH) {
+        object = CInterfacePtr<IDispatch>(group.pdispVal);
+    } else if (group.vt == VT_UNKNOWN && group.punkVal != nullptr) {
+        group.punkVal->QueryInterface(IID_IDispatch, object.PutVoid());
+    }
+    if (!object) {
         return VbsHresult(VbsError::NotACollection);
     }
+    VARIANT made{};
+    if (const HRESULT hr = CallObject(object.Get(), DISPID_NEWENUM,
+                                      DISPATCH_METHOD | DISPATCH_PROPERTYGET, {}, &made);
+        FAILED(hr)) {
+        if (hr != DISP_E_MEMBERNOTFOUND && hr != DISP_E_UNKNOWNNAME &&
+            hr != VbsHresult(VbsError::MemberNotSupported)) {
+            return hr; // the collection's own failure
+        }
+        SetErrorText(Text(), Text());
+        return VbsHresult(VbsError::NotACollection);
+    }
+    IEnumVARIANT* items = nullptr;
+    if (VbsIsObject(made.vt) && made.punkVal != nullptr) {
+        made.punkVal->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&items));
+    }
+    VariantClear(&made);
+    if (items == nullptr) {
+        return VbsHresult(VbsError::NotACollection);
+    }
+    out.vt = VT_UNKNOWN;
+    out.punkVal = items;
+    return S_OK;
+}
+
+// The next element of the loop's group into the empty `value`. When none is left, `again` is
+// false and the group is let go at once (an enumerator may hold resources of its collection).
+HRESULT VbsVm::NextElement(VARIANT* hidden, VARIANT& value, bool& again) {
+    again = false;
+    HRESULT hr = S_OK;
+    if (hidden[1].vt == VT_I4 && (hidden[0].vt & VT_ARRAY) != 0) {
+        const size_t next = static_cast<size_t>(hidden[1].lVal + 1);
+        if (next < VbsElementCount(hidden[0].parray)) {
+            hidden[1].lVal = static_cast<int32_t>(next);
+            again = true;
+            return VbsElementAt(*hidden[0].parray, next, value);
+        }
+    } else if (hidden[1].vt == VT_I4 && hidden[0].vt == VT_UNKNOWN) {
+        ULONG fetched = 0;
+        hr = static_cast<IEnumVARIANT*>(hidden[0].punkVal)->Next(1, &value, &fetched);
+        again = hr == S_OK && fetched == 1;
+        if (!again) {
+            VariantClear(&value);
+        }
+    }
+    if (!again) {
+        ClearSlots(hidden, hidden + 2);
+    }
+    return FAILED(hr) ? hr : S_OK;
+}
+
+HRESULT VbsVm::ForEachInit(VbsFrame& f, const VbsInstr& in, VARIANT*& sp, bool& done) {
     HRESULT hr = S_OK;
     VARIANT* element = Locate(f, static_cast<VbsLocation>(in.b), in.a, (&in)[1].c, hr);
     if (FAILED(hr)) {
         return hr;
     }
-    VARIANT* hidden = f.base + in.c;
-    ClearSlots(hidden, hidden + 2);
-    hidden[0] = std::exchange(group, VARIANT{});
-    hidden[1].vt = VT_I4;
-    hidden[1].lVal = 0;
-    --sp;
-    SAFEARRAY* array = hidden[0].parray;
-    done = VbsElementCount(array) == 0;
-    if (done) {
-        ClearSlots(hidden, hidden + 2);
-        return S_OK;
-    }
-    VARIANT first{};
-    if (hr = VbsElementAt(*array, 0, first); FAILED(hr)) {
+    VARIANT& group = sp[-1];
+    VARIANT walked{};
+    if ((group.vt & VT_ARRAY) != 0) {
+        walked = std::exchange(group, VARIANT{});
+    } else if (hr = Enumerator(group, walked); FAILED(hr)) {
         return hr;
     }
-    return Store(*element, first, kStoreRaw);
+    VbsRelease(*--sp);
+    VARIANT* hidden = f.base + in.c;
+    ClearSlots(hidden, hidden + 2);
+    hidden[0] = walked;
+    hidden[1].vt = VT_I4;
+    hidden[1].lVal = -1;
+    VARIANT first{};
+    bool again = false;
+    if (hr = NextElement(hidden, first, again); FAILED(hr)) {
+        return hr;
+    }
+    done = !again;
+    return again ? Store(*element, first, kStoreRaw) : S_OK;
 }
 
 HRESULT VbsVm::ForEachNext(VbsFrame& f, const VbsInstr& in, bool& again) {
-    VARIANT* hidden = f.base + in.c;
-    if ((hidden[0].vt & VT_ARRAY) == 0 || hidden[1].vt != VT_I4) {
-        again = false;
-        return S_OK;
-    }
-    SAFEARRAY* array = hidden[0].parray;
-    const size_t next = static_cast<size_t>(hidden[1].lVal) + 1;
-    again = next < VbsElementCount(array);
-    if (!again) {
-        return S_OK;
-    }
-    hidden[1].lVal = static_cast<int32_t>(next);
-    HRESULT hr = S_OK;
-    VARIANT* element = Locate(f, static_cast<VbsLocation>(in.b), in.a, (&in)[1].c, hr);
-    if (FAILED(hr)) {
+    VARIANT value{};
+    HRESULT hr = NextElement(f.base + in.c, value, again);
+    if (FAILED(hr) || !again) {
         return hr;
     }
-    VARIANT value{};
-    if (hr = VbsElementAt(*array, next, value); FAILED(hr)) {
+    VARIANT* element = Locate(f, static_cast<VbsLocation>(in.b), in.a, (&in)[1].c, hr);
+    if (FAILED(hr)) {
+        VariantClear(&value);
         return hr;
     }
     return Store(*element, value, kStoreRaw);
 }
 
-// variable = variable & value. Two strings make one new string of the joined length (one copy
-// of each part, instead of the copies that loading, joining and storing would make).
+// variable = variable & the c values on the stack, a string variable extended in place: it owns
+// its string, which keeps spare room, so building a string by appends copies it a logarithmic
+// number of times, and the pieces make no string of their own.
 HRESULT VbsVm::Append(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     HRESULT hr = S_OK;
     VARIANT* variable = Locate(f, static_cast<VbsLocation>(in.b), in.a, (&in)[1].c, hr);
     if (FAILED(hr)) {
         return hr;
     }
-    VARIANT& tail = sp[-1];
-    if (variable->vt == VT_BSTR && tail.vt == VT_BSTR) {
-        const unsigned head = SysStringLen(variable->bstrVal);
-        const unsigned more = SysStringLen(tail.bstrVal);
-        if (more > UINT32_MAX / 2 - head) {
-            return VbsHresult(VbsError::OutOfStringSpace);
-        }
-        BSTR joined = SysAllocStringLen(nullptr, head + more);
-        if (joined == nullptr) {
-            return VbsHresult(VbsError::OutOfStringSpace);
-        }
-        std::copy_n(variable->bstrVal, head, joined);
-        std::copy_n(tail.bstrVal, more, joined + head);
-        SysFreeString(variable->bstrVal);
-        variable->bstrVal = joined;
-        hr = Charge(head + more);
-    } else {
-        VARIANT joined{};
-        if (hr = VbsHresult(VbsConcat(*variable, tail, joined)); FAILED(hr)) {
-            return hr;
-        }
-        Store(*variable, joined, kStoreRaw);
-        hr = ChargeFor(*variable);
+    VARIANT* pieces = sp - in.c;
+    if (hr = VbsHresult(VbsConcatInPlace(*variable, std::span<const VARIANT>(pieces, in.c)));
+        FAILED(hr)) {
+        return hr;
     }
-    --sp;
-    VbsRelease(*sp);
-    return hr;
+    ClearSlots(pieces, sp);
+    sp = pieces;
+    return ChargeFor(*variable);
 }

@@ -3,6 +3,7 @@
 #include "platform/com/bstr.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -45,6 +46,82 @@ TEST(Bstr, ReallocationMayReadTheOldString) {
     EXPECT_EQ(BstrView(text), u"cde");
     ASSERT_TRUE(SysReAllocString(&text, text + 1));
     EXPECT_EQ(BstrView(text), u"de");
+    SysFreeString(text);
+}
+
+TEST(BstrAppend, KeepsLengthEmbeddedNulsAndTerminator) {
+    BSTR text = nullptr;
+    ASSERT_TRUE(BstrAppend(&text, u"ab"));
+    const TextView withNul(u"x\0y", 3);
+    std::u16string expected = u"ab";
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_TRUE(BstrAppend(&text, withNul));
+        expected += withNul;
+        ASSERT_EQ(SysStringLen(text), expected.size());
+        ASSERT_EQ(SysStringByteLen(text), expected.size() * sizeof(OLECHAR));
+        ASSERT_EQ(text[expected.size()], u'\0');
+    }
+    EXPECT_EQ(BstrView(text), TextView(expected));
+    SysFreeString(text);
+}
+
+TEST(BstrAppend, AppendsSeveralPartsAtOnce) {
+    BSTR text = SysAllocString(u"a");
+    const TextView parts[] = {u"bc", u"", TextView(u"\0d", 2), u"e"};
+    ASSERT_TRUE(BstrAppend(&text, parts));
+    EXPECT_EQ(BstrView(text), TextView(u"abc\0de", 6));
+    BSTR fresh = nullptr;
+    ASSERT_TRUE(BstrAppend(&fresh, parts));
+    EXPECT_EQ(BstrView(fresh), TextView(u"bc\0de", 5));
+    BSTR empty = nullptr;
+    ASSERT_TRUE(BstrAppend(&empty, std::span<const TextView>()));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(SysStringLen(empty), 0u);
+    SysFreeString(empty);
+    SysFreeString(fresh);
+    SysFreeString(text);
+}
+
+TEST(BstrAppend, MayAppendPartsOfItself) {
+    BSTR text = SysAllocString(u"abc");
+    for (int i = 0; i < 12; ++i) { // grows past the spare room several times
+        const unsigned length = SysStringLen(text);
+        const TextView parts[] = {TextView(text, length), TextView(text + 1, 1)};
+        ASSERT_TRUE(BstrAppend(&text, parts));
+        ASSERT_EQ(SysStringLen(text), 2 * length + 1);
+    }
+    std::u16string expected = u"abc";
+    for (int i = 0; i < 12; ++i) {
+        expected += expected + expected.substr(1, 1);
+    }
+    EXPECT_EQ(BstrView(text), TextView(expected));
+    SysFreeString(text);
+}
+
+TEST(BstrAppend, CopiesOfAGrownStringAreOrdinaryStrings) {
+    BSTR text = SysAllocString(u"a");
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(BstrAppend(&text, u"bc"));
+    }
+    BSTR copy = SysAllocStringLen(text, SysStringLen(text));
+    EXPECT_EQ(BstrView(copy), BstrView(text));
+    ASSERT_TRUE(SysReAllocString(&copy, u"zz"));
+    EXPECT_EQ(BstrView(copy), u"zz");
+    ASSERT_TRUE(BstrAppend(&copy, u"y"));
+    EXPECT_EQ(BstrView(copy), u"zzy");
+    SysFreeString(copy);
+    SysFreeString(text);
+}
+
+TEST(BstrAppend, RefusesALengthBeyondTheByteCount) {
+    BSTR text = SysAllocString(u"abc");
+    // Lengths alone are checked first: the characters these claim are never read.
+    const TextView huge(u"x", 0x7FFFFFFFu);
+    const TextView half(u"x", 0x40000000u);
+    const TextView parts[] = {half, half};
+    EXPECT_FALSE(BstrAppend(&text, huge));
+    EXPECT_FALSE(BstrAppend(&text, parts));
+    EXPECT_EQ(BstrView(text), u"abc");
     SysFreeString(text);
 }
 

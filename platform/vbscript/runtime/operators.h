@@ -36,7 +36,9 @@
 #include "platform/vbscript/runtime/runtime_errors.h"
 #include "platform/vbscript/runtime/text_compare.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 VbsRtError VbsAdd(const VARIANT& left, const VARIANT& right, VARIANT& result);
 VbsRtError VbsSubtract(const VARIANT& left, const VARIANT& right, VARIANT& result);
@@ -46,6 +48,12 @@ VbsRtError VbsIntDivide(const VARIANT& left, const VARIANT& right, VARIANT& resu
 VbsRtError VbsMod(const VARIANT& left, const VARIANT& right, VARIANT& result);
 VbsRtError VbsPower(const VARIANT& left, const VARIANT& right, VARIANT& result);
 VbsRtError VbsConcat(const VARIANT& left, const VARIANT& right, VARIANT& result);
+// left = left & pieces[0] & pieces[1] ... for a `left` the caller owns (not by reference). A
+// string `left` is extended in place, using and keeping spare room, so a string built by n
+// joins is copied a logarithmic number of times; pieces may refer to `left`. At most
+// kVbsMaxJoinPieces pieces.
+inline constexpr size_t kVbsMaxJoinPieces = 8;
+VbsRtError VbsConcatInPlace(VARIANT& left, std::span<const VARIANT> pieces);
 VbsRtError VbsNegate(const VARIANT& operand, VARIANT& result);
 
 VbsRtError VbsNot(const VARIANT& operand, VARIANT& result);
