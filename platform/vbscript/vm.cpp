@@ -15,9 +15,7 @@
 #include <limits>
 
 VbsVm::VbsVm(VbsContext& context)
-    : context_(context),
-      stack_(static_cast<VARIANT*>(std::calloc(kVbsStackSlots, sizeof(VARIANT)))),
-      stackEnd_(stack_ ? stack_.get() + kVbsStackSlots : nullptr) {}
+    : context_(context), stack_(kVbsStackSlots), stackEnd_(stack_.end()) {}
 
 VbsVm::~VbsVm() {
     VariantClear(&runResult_);
@@ -137,7 +135,7 @@ HRESULT VbsVm::Run(const VbsCode& code, CVbsObject* me, std::span<VARIANT> args,
         }
     };
     lastError_ = VbsErrorInfo{};
-    if (context_.IsClosed() || !stack_) {
+    if (context_.IsClosed() || !stack_ || !frames_.Ready()) {
         drop();
         lastError_.code = E_UNEXPECTED;
         lastError_.description = VbsDescribeError(E_UNEXPECTED);

@@ -11,8 +11,8 @@
 #include "platform/com/dispatch.h"
 #include "platform/vbscript/bytecode.h"
 #include "platform/vbscript/vm_arrays.h"
+#include "platform/vbscript/zeroed_pages.h"
 
-#include <cstdlib>
 #include <memory>
 #include <span>
 #include <vector>
@@ -47,8 +47,9 @@ struct VbsFrame {
 // The running frames, innermost last, in storage made once: pushing a frame is a store.
 class VbsFrameStack {
 public:
-    VbsFrameStack() : frames_(std::make_unique<VbsFrame[]>(kVbsMaxCallDepth)) {}
+    VbsFrameStack() : frames_(kVbsMaxCallDepth) {}
 
+    bool Ready() const { return static_cast<bool>(frames_); } // false when storage was refused
     bool empty() const { return size_ == 0; }
     size_t size() const { return size_; }
     bool full() const { return size_ == kVbsMaxCallDepth; }
@@ -61,8 +62,8 @@ public:
     void pop_back() { --size_; }
 
 private:
-    std::unique_ptr<VbsFrame[]> frames_; // kVbsMaxCallDepth of them
-    size_t size_ = 0;                    // how many are in use
+    VbsZeroedPages<VbsFrame> frames_; // kVbsMaxCallDepth of them
+    size_t size_ = 0;                 // how many are in use
 };
 
 // The last error that left a run.
@@ -202,14 +203,10 @@ private:
     HRESULT Erase(VbsFrame& f, const VbsInstr& in);
     void ApplyWriteBacks(size_t mark);
 
-    struct FreeStack {
-        void operator()(VARIANT* slots) const { std::free(slots); }
-    };
-
-    VbsContext& context_;                       // the engine's state
-    std::unique_ptr<VARIANT, FreeStack> stack_; // kVbsStackSlots zeroed slots
-    VARIANT* stackEnd_;                         // one past the last slot
-    VbsFrameStack frames_;                      // the running frames, innermost last
+    VbsContext& context_;           // the engine's state
+    VbsZeroedPages<VARIANT> stack_; // kVbsStackSlots slots, Empty until used
+    VARIANT* stackEnd_;             // one past the last slot
+    VbsFrameStack frames_;          // the running frames, innermost last
     // Array elements passed ByRef, pending; each allocated on its own, so that the references
     // the callee holds stay valid while more are added.
     std::vector<std::unique_ptr<WriteBack>> writeBacks_;
