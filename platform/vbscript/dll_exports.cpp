@@ -3,6 +3,7 @@
 
 #include "platform/com/activation.h"
 #include "platform/com/guid.h"
+#include "platform/com/library_class_factory.h"
 #include "platform/registry/registry.h"
 #include "platform/vbscript/engine.h"
 
@@ -13,44 +14,15 @@ namespace {
 
 ULONG serverLocks = 0;
 
-// Lives as long as the library.
-class CVbsEngineFactory final : public IClassFactory {
-public:
-    HRESULT QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        if (iid == IID_IUnknown || iid == IID_IClassFactory) {
-            *object = static_cast<IClassFactory*>(this);
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
+void LockServer(bool lock) {
+    if (lock) {
+        ++serverLocks;
+    } else if (serverLocks > 0) {
+        --serverLocks;
     }
-    ULONG AddRef() override { return 1; }
-    ULONG Release() override { return 1; }
+}
 
-    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        *object = nullptr;
-        if (outer != nullptr) {
-            return CLASS_E_NOAGGREGATION;
-        }
-        return VbsCreateEngine(iid, object);
-    }
-    HRESULT LockServer(bool lock) override {
-        if (lock) {
-            ++serverLocks;
-        } else if (serverLocks > 0) {
-            --serverLocks;
-        }
-        return S_OK;
-    }
-};
-
-CVbsEngineFactory factory;
+CLibraryClassFactory factory(VbsCreateEngine, LockServer);
 
 Text ClassKey() {
     return u"CLSID\\" + GuidToText(CLSID_VBScript);

@@ -2,6 +2,7 @@
 
 #include "platform/com/activation.h"
 #include "platform/com/guid.h"
+#include "platform/com/library_class_factory.h"
 #include "platform/com/tests/test_object.h"
 #include "platform/registry/registry.h"
 
@@ -10,31 +11,11 @@
 
 namespace {
 
-// Lives as long as the library; its count only tells locks and references apart for callers.
-class CTestFactory final : public IClassFactory {
-public:
-    HRESULT QueryInterface(REFIID iid, void** object) override {
-        if (iid == IID_IUnknown || iid == IID_IClassFactory) {
-            *object = static_cast<IClassFactory*>(this);
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return 1; }
-    ULONG Release() override { return 1; }
+HRESULT CreateTestObject(REFIID iid, void** object) {
+    return CTestObject::Create()->QueryInterface(iid, object);
+}
 
-    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
-        *object = nullptr;
-        if (outer != nullptr) {
-            return CLASS_E_NOAGGREGATION;
-        }
-        return CTestObject::Create()->QueryInterface(iid, object);
-    }
-    HRESULT LockServer(bool) override { return S_OK; }
-};
-
-CTestFactory factory;
+CLibraryClassFactory factory(CreateTestObject, [](bool) {});
 
 Text ClassKey() {
     return u"CLSID\\" + GuidToText(kTestObjectClsid);
