@@ -1,19 +1,79 @@
 #include "platform/vbscript/names.h"
 
-VbsNameId VbsNameTable::Intern(TextView spelling) {
-    Text folded = TextToLower(spelling);
-    const auto [found, added] = index_.try_emplace(folded, static_cast<VbsNameId>(folded_.size()));
-    if (added) {
-        spelling_.emplace_back(spelling);
-        folded_.push_back(std::move(folded));
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr size_t kFirstSlotCount = 64; // a power of two, as every slot count
+
+// FNV-1a over the folded characters, so every spelling of a name hashes alike.
+uint32_t FoldedHash(TextView spelling) {
+    uint32_t hash = 2166136261u;
+    for (const char16_t c : spelling) {
+        hash = (hash ^ TextFoldCase(c)) * 16777619u;
     }
-    return found->second;
+    return hash;
+}
+
+} // namespace
+
+size_t VbsNameTable::Slot(TextView spelling, uint32_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const uint32_t held = slots_[slot];
+        if (held == 0) {
+            return slot;
+        }
+        const Entry& entry = entries_[held - 1];
+        if (entry.hash == hash && entry.length == spelling.size()) {
+            const TextView folded = Folded(held - 1);
+            if (std::equal(spelling.begin(), spelling.end(), folded.begin(),
+                           [](char16_t c, char16_t f) { return TextFoldCase(c) == f; })) {
+                return slot;
+            }
+        }
+    }
+}
+
+void VbsNameTable::Rehash(size_t slotCount) {
+    slots_.assign(slotCount, 0);
+    const size_t mask = slotCount - 1;
+    for (size_t id = 0; id < entries_.size(); ++id) {
+        size_t slot = entries_[id].hash & mask;
+        while (slots_[slot] != 0) {
+            slot = (slot + 1) & mask;
+        }
+        slots_[slot] = static_cast<uint32_t>(id + 1);
+    }
+}
+
+VbsNameId VbsNameTable::Intern(TextView spelling) {
+    // At most half the slots are used, so a probe soon meets an empty one.
+    if (slots_.size() < 2 * (entries_.size() + 1)) {
+        Rehash(std::max(kFirstSlotCount, 2 * slots_.size()));
+    }
+    const uint32_t hash = FoldedHash(spelling);
+    const size_t slot = Slot(spelling, hash);
+    if (slots_[slot] != 0) {
+        return slots_[slot] - 1;
+    }
+    const auto id = static_cast<VbsNameId>(entries_.size());
+    entries_.push_back(
+        Entry{static_cast<uint32_t>(chars_.size()), static_cast<uint32_t>(spelling.size()), hash});
+    chars_.append(spelling);
+    std::transform(spelling.begin(), spelling.end(), std::back_inserter(chars_), TextFoldCase);
+    slots_[slot] = id + 1;
+    return id;
 }
 
 std::optional<VbsNameId> VbsNameTable::Find(TextView spelling) const {
-    const auto found = index_.find(TextToLower(spelling));
-    if (found == index_.end()) {
+    if (slots_.empty()) {
         return std::nullopt;
     }
-    return found->second;
+    const uint32_t held = slots_[Slot(spelling, FoldedHash(spelling))];
+    if (held == 0) {
+        return std::nullopt;
+    }
+    return held - 1;
 }
