@@ -2,11 +2,15 @@
 // Cuts VBScript source text into tokens, one at a time, each with its exact position.
 // White space, "'" comments and " _" line continuations are skipped; line ends come out as
 // Newline tokens. After an Invalid token or the end of the text, Eof is returned forever.
+// Token texts are views into the source text, which must outlive them.
 
 #include "platform/text/text.h"
 #include "platform/vbscript/token.h"
 
 #include <cstddef>
+
+// A String token's value: its text with each doubled quote made single.
+Text VbsStringValue(TextView quoted);
 
 // Identifiers (also bracketed ones) may have at most this many characters.
 inline constexpr size_t kVbsMaxIdentifier = 255;
@@ -27,6 +31,7 @@ private:
     void Fail(VbsToken& token, VbsError error);
     void ReadWord(VbsToken& token);
     void ReadBracketed(VbsToken& token);
+    void SkipDigits();
     void ReadDecimal(VbsToken& token);
     bool ReadRadix(VbsToken& token);
     void ReadString(VbsToken& token);

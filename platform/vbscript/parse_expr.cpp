@@ -188,7 +188,7 @@ VbsExprPtr VbsParser::ParseLiteral() {
         }
     } else if (At(VbsTok::String) || At(VbsTok::Date)) {
         literal->literal = At(VbsTok::String) ? VbsLiteralKind::String : VbsLiteralKind::Date;
-        literal->text = std::move(tok_.text);
+        literal->text = At(VbsTok::String) ? VbsStringValue(tok_.text) : Text(tok_.text);
     } else {
         Fail(VbsError::ExpectedExpression);
         return MissingHere();
