@@ -2,15 +2,41 @@
 // The syntax tree of one parse call. Expressions and statements are tagged structs: switch on
 // `kind`, then `As<T>()` gives the struct of that kind. Every node owns its children and knows
 // the position of its first character. Names are ids into the program's VbsNameTable.
+// The nodes live in the program's arena; a node's links to its children only point.
 
 #include "platform/text/text.h"
+#include "platform/vbscript/ast_arena.h"
 #include "platform/vbscript/names.h"
 #include "platform/vbscript/position.h"
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <type_traits>
 #include <vector>
+
+// A link to a node of the tree, or none. The arena owns the node.
+template <class T>
+class VbsLink {
+public:
+    VbsLink() = default;
+    VbsLink(std::nullptr_t) {} // NOLINT: a link to nothing, as with a pointer
+    template <class U>
+    requires std::is_convertible_v<U*, T*> VbsLink(U* node)
+        : node_(node) {} // NOLINT: as a pointer converts
+    template <class U>
+    requires std::is_convertible_v<U*, T*> VbsLink(VbsLink<U> other)
+        : node_(other.get()) {} // NOLINT: as a pointer converts
+
+    T* get() const { return node_; }
+    T* operator->() const { return node_; }
+    T& operator*() const { return *node_; }
+    explicit operator bool() const { return node_ != nullptr; }
+    void reset() { node_ = nullptr; }
+
+private:
+    T* node_ = nullptr; // the node linked to
+};
 
 // ---- Expressions ----
 
@@ -69,7 +95,6 @@ struct VbsExpr {
     VbsExpr(VbsExprKind k, VbsPos p) : kind(k), pos(p) {}
     VbsExpr(const VbsExpr&) = delete;
     VbsExpr& operator=(const VbsExpr&) = delete;
-    virtual ~VbsExpr() = default;
 
     template <class T>
     const T& As() const {
@@ -84,9 +109,12 @@ struct VbsExpr {
 
     const VbsExprKind kind; // which struct this node is
     VbsPos pos;             // first character of the expression
+
+protected:
+    ~VbsExpr() = default; // the arena destroys each node as the struct it is
 };
 
-using VbsExprPtr = std::unique_ptr<VbsExpr>;
+using VbsExprPtr = VbsLink<VbsExpr>;
 using VbsExprList = std::vector<VbsExprPtr>;
 
 template <VbsExprKind K>
@@ -179,7 +207,6 @@ struct VbsStmt {
     VbsStmt(VbsStmtKind k, VbsPos p) : kind(k), pos(p) {}
     VbsStmt(const VbsStmt&) = delete;
     VbsStmt& operator=(const VbsStmt&) = delete;
-    virtual ~VbsStmt() = default;
 
     template <class T>
     const T& As() const {
@@ -194,9 +221,12 @@ struct VbsStmt {
 
     const VbsStmtKind kind; // which struct this node is
     VbsPos pos;             // first character of the statement
+
+protected:
+    ~VbsStmt() = default; // the arena destroys each node as the struct it is
 };
 
-using VbsStmtPtr = std::unique_ptr<VbsStmt>;
+using VbsStmtPtr = VbsLink<VbsStmt>;
 using VbsBlock = std::vector<VbsStmtPtr>; // statements run in order
 
 template <VbsStmtKind K>
@@ -393,6 +423,7 @@ struct VbsClass {
 };
 
 struct VbsProgram {
+    VbsArena nodes;                       // holds every node of the tree
     VbsNameTable names;                   // every name the tree refers to
     bool optionExplicit = false;          // Option Explicit was given
     std::vector<VbsNameId> globals;       // names declared by script-level Dim, Public, Private

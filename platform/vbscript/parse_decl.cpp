@@ -72,14 +72,14 @@ void VbsParser::ParseVarDecls(std::vector<VbsVarDecl>& out) {
 }
 
 VbsStmtPtr VbsParser::ParseDim(VbsAccess access, VbsPos pos) {
-    auto stmt = std::make_unique<VbsDimStmt>(pos);
+    auto stmt = New<VbsDimStmt>(pos);
     stmt->access = access;
     ParseVarDecls(stmt->vars);
     return stmt;
 }
 
 VbsStmtPtr VbsParser::ParseReDim() {
-    auto stmt = std::make_unique<VbsReDimStmt>(tok_.pos);
+    auto stmt = New<VbsReDimStmt>(tok_.pos);
     Advance();
     // "Preserve" is a keyword only when a name follows; "ReDim Preserve(3)" sizes an array.
     if (AtWord(u"preserve") && PeekNext().kind == VbsTok::Identifier) {
@@ -100,7 +100,7 @@ VbsStmtPtr VbsParser::ParseReDim() {
 }
 
 VbsStmtPtr VbsParser::ParseErase() {
-    auto stmt = std::make_unique<VbsEraseStmt>(tok_.pos);
+    auto stmt = New<VbsEraseStmt>(tok_.pos);
     Advance();
     stmt->name = TakeName(VbsError::ExpectedIdentifier, &stmt->namePos);
     return stmt;
@@ -109,7 +109,7 @@ VbsStmtPtr VbsParser::ParseErase() {
 // A literal, or a number with a sign: constants cannot be computed.
 VbsExprPtr VbsParser::ParseConstValue() {
     if (At(VbsTok::Minus) || At(VbsTok::Plus)) {
-        auto sign = std::make_unique<VbsUnaryExpr>(tok_.pos);
+        auto sign = New<VbsUnaryExpr>(tok_.pos);
         sign->op = At(VbsTok::Minus) ? VbsUnaryOp::Negate : VbsUnaryOp::Plus;
         Advance();
         if (!At(VbsTok::Number)) {
@@ -135,7 +135,7 @@ VbsExprPtr VbsParser::ParseConstValue() {
 }
 
 VbsStmtPtr VbsParser::ParseConst(VbsAccess access, VbsPos pos) {
-    auto stmt = std::make_unique<VbsConstStmt>(pos);
+    auto stmt = New<VbsConstStmt>(pos);
     stmt->access = access;
     do {
         VbsConstDecl decl;

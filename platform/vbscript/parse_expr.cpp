@@ -90,8 +90,8 @@ bool VbsParser::StartsExpression(VbsTok kind) {
     }
 }
 
-VbsExprPtr VbsParser::MissingHere() const {
-    return std::make_unique<VbsMissingExpr>(tok_.pos);
+VbsExprPtr VbsParser::MissingHere() {
+    return New<VbsMissingExpr>(tok_.pos);
 }
 
 VbsExprPtr VbsParser::ParseExpression() {
@@ -113,7 +113,7 @@ VbsExprPtr VbsParser::ContinueBinary(VbsExprPtr left, int minPrecedence) {
         Advance();
         AddDepth(1);
         ++wrapped;
-        auto binary = std::make_unique<VbsBinaryExpr>(left->pos);
+        auto binary = New<VbsBinaryExpr>(left->pos);
         binary->op = found->op;
         binary->opPos = opPos;
         binary->left = std::move(left);
@@ -127,7 +127,7 @@ VbsExprPtr VbsParser::ContinueBinary(VbsExprPtr left, int minPrecedence) {
 VbsExprPtr VbsParser::ParseOperand() {
     const VbsPos pos = tok_.pos;
     if (At(VbsTok::Minus) || At(VbsTok::Plus) || At(VbsTok::Not)) {
-        auto unary = std::make_unique<VbsUnaryExpr>(pos);
+        auto unary = New<VbsUnaryExpr>(pos);
         unary->op = At(VbsTok::Minus)  ? VbsUnaryOp::Negate
                     : At(VbsTok::Plus) ? VbsUnaryOp::Plus
                                        : VbsUnaryOp::Not;
@@ -147,14 +147,14 @@ VbsExprPtr VbsParser::ParsePrimary() {
         return ParseChain(false);
     case VbsTok::LParen: {
         Advance();
-        auto paren = std::make_unique<VbsParenExpr>(pos);
+        auto paren = New<VbsParenExpr>(pos);
         paren->inner = ParseExpression();
         Expect(VbsTok::RParen, VbsError::ExpectedRParen);
         return paren;
     }
     case VbsTok::New: {
         Advance();
-        auto created = std::make_unique<VbsNewExpr>(pos);
+        auto created = New<VbsNewExpr>(pos);
         created->namePos = tok_.pos;
         created->className = TakeName(VbsError::ExpectedIdentifier);
         return created;
@@ -165,7 +165,7 @@ VbsExprPtr VbsParser::ParsePrimary() {
 }
 
 VbsExprPtr VbsParser::ParseLiteral() {
-    auto literal = std::make_unique<VbsLiteralExpr>(tok_.pos);
+    auto literal = New<VbsLiteralExpr>(tok_.pos);
     const auto keyword =
         std::find_if(kLiteralKeywords.begin(), kLiteralKeywords.end(),
                      [this](const LiteralToken& l) { return l.token == tok_.kind; });
@@ -204,11 +204,11 @@ VbsExprPtr VbsParser::ParseChain(bool statementHead) {
     const VbsPos pos = tok_.pos;
     VbsExprPtr chain;
     if (At(VbsTok::Identifier)) {
-        auto name = std::make_unique<VbsNameExpr>(pos);
+        auto name = New<VbsNameExpr>(pos);
         name->name = TakeName(VbsError::ExpectedIdentifier);
         chain = std::move(name);
     } else if (Accept(VbsTok::Me)) {
-        chain = std::make_unique<VbsMeExpr>(pos);
+        chain = New<VbsMeExpr>(pos);
     } else if (!At(VbsTok::Dot)) {
         Fail(VbsError::ExpectedIdentifier);
         return MissingHere();
@@ -222,7 +222,7 @@ VbsExprPtr VbsParser::ParseChain(bool statementHead) {
         AddDepth(1);
         if (member) {
             Advance();
-            auto link = std::make_unique<VbsMemberExpr>(pos);
+            auto link = New<VbsMemberExpr>(pos);
             link->object = std::move(chain);
             link->memberPos = tok_.pos;
             link->member = TakeName(VbsError::ExpectedIdentifier);
@@ -236,7 +236,7 @@ VbsExprPtr VbsParser::ParseChain(bool statementHead) {
 }
 
 VbsExprPtr VbsParser::ParseCallArguments(VbsExprPtr callee) {
-    auto call = std::make_unique<VbsCallExpr>(callee->pos);
+    auto call = New<VbsCallExpr>(callee->pos);
     call->callee = std::move(callee);
     call->argsPos = tok_.pos;
     Advance();

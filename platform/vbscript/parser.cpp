@@ -129,7 +129,8 @@ VbsExpressionResult VbsParser::ParseExpressionText() {
     if (Failed()) {
         expression.reset();
     }
-    return VbsExpressionResult{std::move(program_.names), std::move(expression), std::move(error_)};
+    return VbsExpressionResult{std::move(program_.nodes), std::move(program_.names), expression,
+                               std::move(error_)};
 }
 
 VbsParseResult VbsParse(TextView source) {

@@ -71,6 +71,10 @@ private:
     void FailAt(VbsError error, VbsPos pos);
     bool Failed() const { return error_.has_value(); }
     VbsNameId Intern(TextView name) { return program_.names.Intern(name); }
+    template <class Node>
+    Node* New(VbsPos pos) {
+        return program_.nodes.New<Node>(pos);
+    }
     void AddDepth(int levels);
 
     // ---- expressions (parse_expr.cpp) ----
@@ -83,7 +87,7 @@ private:
     VbsExprPtr ParseChain(bool statementHead);
     VbsExprPtr ParseCallArguments(VbsExprPtr callee);
     void ParseArgumentList(VbsExprList& args);
-    VbsExprPtr MissingHere() const;
+    VbsExprPtr MissingHere();
     static bool StartsExpression(VbsTok kind);
     static bool IsBinaryOperator(VbsTok kind);
 

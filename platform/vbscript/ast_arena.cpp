@@ -1,0 +1,40 @@
+#include "platform/vbscript/ast_arena.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kBlockSize = 16 * 1024; // enough for the nodes of a few hundred statements
+
+} // namespace
+
+void* VbsArena::Allocate(size_t size) {
+    constexpr size_t kAlign = alignof(std::max_align_t);
+    size = (size + kAlign - 1) & ~(kAlign - 1);
+    if (static_cast<size_t>(end_ - next_) < size) {
+        const size_t blockSize = std::max(size, kBlockSize);
+        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(blockSize));
+        next_ = blocks_.back().get();
+        end_ = next_ + blockSize;
+    }
+    return std::exchange(next_, next_ + size);
+}
+
+void VbsArena::Take(VbsArena& other) noexcept {
+    blocks_ = std::move(other.blocks_);
+    cleanups_ = std::move(other.cleanups_);
+    next_ = std::exchange(other.next_, nullptr);
+    end_ = std::exchange(other.end_, nullptr);
+    other.blocks_.clear();
+    other.cleanups_.clear();
+}
+
+void VbsArena::Release() noexcept {
+    for (auto cleanup = cleanups_.rbegin(); cleanup != cleanups_.rend(); ++cleanup) {
+        cleanup->destroy(cleanup->object);
+    }
+    cleanups_.clear();
+    blocks_.clear();
+    next_ = nullptr;
+    end_ = nullptr;
+}
