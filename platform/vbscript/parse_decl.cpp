@@ -3,6 +3,8 @@
 
 #include "platform/vbscript/parser_impl.h"
 
+#include <algorithm>
+
 namespace {
 
 int PropertySlot(VbsProcKind kind) {
@@ -15,16 +17,25 @@ bool IsClassEvent(TextView folded) {
 
 } // namespace
 
-void VbsParser::DeclareGlobal(VbsNameId name, VbsPos pos) {
-    if (!globalNames_.insert(name).second) {
+// Marks the name's slot with `scope`; a slot already so marked means the name is redefined.
+void VbsParser::DeclareIn(std::vector<uint32_t>& marks, uint32_t scope, VbsNameId name,
+                          VbsPos pos) {
+    if (marks.size() <= name) {
+        // A name missing after an error is 0, which need not be in the table.
+        marks.resize(std::max<size_t>(program_.names.Size(), name + 1));
+    }
+    if (marks[name] == scope) {
         FailAt(VbsError::NameRedefined, pos);
     }
+    marks[name] = scope;
+}
+
+void VbsParser::DeclareGlobal(VbsNameId name, VbsPos pos) {
+    DeclareIn(globalMarks_, 1, name, pos);
 }
 
 void VbsParser::DeclareLocal(VbsNameId name, VbsPos pos) {
-    if (!localNames_.insert(name).second) {
-        FailAt(VbsError::NameRedefined, pos);
-    }
+    DeclareIn(localMarks_, procedureScope_, name, pos);
 }
 
 void VbsParser::DeclarePlainMember(VbsNameId name, VbsPos pos) {
@@ -243,7 +254,7 @@ VbsParser::ParseProcedure(VbsAccess access, std::optional<VbsPos> defaultPos, Vb
     }
     Advance();
     proc.name = TakeName(VbsError::ExpectedIdentifier, &proc.namePos);
-    localNames_.clear();
+    ++procedureScope_;
     proc_ = &proc;
     if (At(VbsTok::LParen)) {
         ParseParams(proc.params);

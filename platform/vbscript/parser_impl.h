@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 // Keywords that end a block. A block stops at one of them when it, or a construct around
 // it, accepts that keyword; otherwise the keyword is a misplaced statement.
@@ -133,6 +133,7 @@ private:
     void DeclareClassMember(const VbsProcedure& proc, std::optional<VbsPos> defaultPos);
     void DeclarePlainMember(VbsNameId name, VbsPos pos);
     void DeclareVariable(VbsNameId name, VbsPos pos);
+    void DeclareIn(std::vector<uint32_t>& marks, uint32_t scope, VbsNameId name, VbsPos pos);
     void DeclareGlobal(VbsNameId name, VbsPos pos);
     void DeclareLocal(VbsNameId name, VbsPos pos);
 
@@ -143,17 +144,18 @@ private:
     std::optional<VbsSyntaxError> error_; // the first error; parsing stops there
     VbsProgram program_;                  // the tree being built
 
-    int depth_ = 0;                    // nesting levels entered now
-    int blockDepth_ = 0;               // blocks of compound statements around the current one
-    uint8_t openTerminators_ = 0;      // terminators some open construct accepts
-    int lineIfDepth_ = 0;              // single-line Ifs being parsed: Else ends their statements
-    bool firstOnLine_ = true;          // the next statement starts its line
-    bool statementFirstOnLine_ = true; // the statement being parsed started its line
-    bool seenStatement_ = false;       // a statement came before (Option Explicit must be first)
-    int doDepth_ = 0;                  // Do loops around the current statement
-    int forDepth_ = 0;                 // For and For Each loops around the current statement
-    VbsProcedure* proc_ = nullptr;     // the procedure being parsed, if any
-    ClassState* class_ = nullptr;      // the class being parsed, if any
-    std::unordered_set<VbsNameId> globalNames_; // script-level names declared in this text
-    std::unordered_set<VbsNameId> localNames_;  // parameters and locals of proc_
+    int depth_ = 0;                     // nesting levels entered now
+    int blockDepth_ = 0;                // blocks of compound statements around the current one
+    uint8_t openTerminators_ = 0;       // terminators some open construct accepts
+    int lineIfDepth_ = 0;               // single-line Ifs being parsed: Else ends their statements
+    bool firstOnLine_ = true;           // the next statement starts its line
+    bool statementFirstOnLine_ = true;  // the statement being parsed started its line
+    bool seenStatement_ = false;        // a statement came before (Option Explicit must be first)
+    int doDepth_ = 0;                   // Do loops around the current statement
+    int forDepth_ = 0;                  // For and For Each loops around the current statement
+    VbsProcedure* proc_ = nullptr;      // the procedure being parsed, if any
+    ClassState* class_ = nullptr;       // the class being parsed, if any
+    std::vector<uint32_t> globalMarks_; // by name id: 1 when declared at script level
+    std::vector<uint32_t> localMarks_;  // by name id: procedureScope_ when declared in proc_
+    uint32_t procedureScope_ = 0;       // counts the procedures begun, so marks never go stale
 };
