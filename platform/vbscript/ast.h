@@ -115,7 +115,7 @@ protected:
 };
 
 using VbsExprPtr = VbsLink<VbsExpr>;
-using VbsExprList = std::vector<VbsExprPtr>;
+using VbsExprList = VbsList<VbsExprPtr>;
 
 template <VbsExprKind K>
 struct VbsExprOf : VbsExpr {
@@ -128,7 +128,7 @@ struct VbsLiteralExpr : VbsExprOf<VbsExprKind::Literal> {
     VbsLiteralKind literal = VbsLiteralKind::Empty; // which kind of value
     int32_t integer = 0;                            // value of an Integer or Long
     double real = 0.0;                              // value of a Double
-    Text text;                                      // a String's value; a Date's text between '#'
+    TextView text; // a String's value; a Date's text between '#'; held in the arena
 };
 
 struct VbsNameExpr : VbsExprOf<VbsExprKind::Name> {
@@ -227,7 +227,7 @@ protected:
 };
 
 using VbsStmtPtr = VbsLink<VbsStmt>;
-using VbsBlock = std::vector<VbsStmtPtr>; // statements run in order
+using VbsBlock = VbsList<VbsStmtPtr>; // statements run in order
 
 template <VbsStmtKind K>
 struct VbsStmtOf : VbsStmt {
@@ -291,7 +291,7 @@ struct VbsConstDecl {
 struct VbsConstStmt : VbsStmtOf<VbsStmtKind::Const> {
     using VbsStmtOf::VbsStmtOf;
     VbsAccess access = VbsAccess::Implicit; // Public/Private given at script level
-    std::vector<VbsConstDecl> consts;       // the constants, in order
+    VbsList<VbsConstDecl> consts;           // the constants, in order
 };
 
 struct VbsIfBranch {

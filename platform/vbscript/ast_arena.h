@@ -2,7 +2,9 @@
 // Where the nodes of one syntax tree live: built in place in large blocks and destroyed all
 // together with the arena, last built first. Moving the arena leaves every node where it is.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -33,6 +35,14 @@ public:
         return node;
     }
 
+    // Room for `count` items of a type that needs no destructor, left unbuilt.
+    template <class T>
+    T* NewArray(size_t count) {
+        static_assert(std::is_trivially_destructible_v<T> && std::is_trivially_copyable_v<T>);
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return static_cast<T*>(Allocate(sizeof(T) * count));
+    }
+
 private:
     struct Cleanup {
         void* object;           // a node that needs its destructor run
@@ -47,4 +57,39 @@ private:
     std::byte* next_ = nullptr;                        // first free byte of the last block
     std::byte* end_ = nullptr;                         // end of the last block
     std::vector<Cleanup> cleanups_;                    // in the order the nodes were built
+};
+
+// A list of plain items (node links, declarations) whose storage lives in an arena. Growing
+// it leaves the old storage to the arena, which frees everything at once.
+template <class T>
+class VbsList {
+public:
+    void Push(VbsArena& arena, const T& item) {
+        if (size_ == capacity_) {
+            capacity_ = std::max<uint32_t>(kFirstCapacity, 2 * capacity_);
+            T* grown = arena.NewArray<T>(capacity_);
+            std::uninitialized_copy(items_, items_ + size_, grown);
+            items_ = grown;
+        }
+        std::construct_at(items_ + size_, item);
+        ++size_;
+    }
+
+    T* begin() { return items_; }
+    T* end() { return items_ + size_; }
+    const T* begin() const { return items_; }
+    const T* end() const { return items_ + size_; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T& operator[](size_t i) { return items_[i]; }
+    const T& operator[](size_t i) const { return items_[i]; }
+    T& front() { return items_[0]; }
+    const T& front() const { return items_[0]; }
+
+private:
+    static constexpr uint32_t kFirstCapacity = 4;
+
+    T* items_ = nullptr;    // the items, in the arena
+    uint32_t size_ = 0;     // items held
+    uint32_t capacity_ = 0; // items there is room for
 };

@@ -102,7 +102,7 @@ VbsStmtPtr VbsParser::ParseReDim() {
         item.name = TakeName(VbsError::ExpectedIdentifier, &item.pos);
         Expect(VbsTok::LParen, VbsError::ExpectedLParen);
         do {
-            item.bounds.push_back(ParseExpression());
+            Append(item.bounds, ParseExpression());
         } while (Accept(VbsTok::Comma));
         Expect(VbsTok::RParen, VbsError::ExpectedRParen);
         stmt->arrays.push_back(std::move(item));
@@ -154,7 +154,7 @@ VbsStmtPtr VbsParser::ParseConst(VbsAccess access, VbsPos pos) {
         Expect(VbsTok::Equal, VbsError::ExpectedEqual);
         decl.value = ParseConstValue();
         DeclareVariable(decl.name, decl.pos);
-        stmt->consts.push_back(std::move(decl));
+        Append(stmt->consts, decl);
     } while (Accept(VbsTok::Comma));
     return stmt;
 }

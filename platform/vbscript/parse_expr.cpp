@@ -188,7 +188,8 @@ VbsExprPtr VbsParser::ParseLiteral() {
         }
     } else if (At(VbsTok::String) || At(VbsTok::Date)) {
         literal->literal = At(VbsTok::String) ? VbsLiteralKind::String : VbsLiteralKind::Date;
-        literal->text = At(VbsTok::String) ? VbsStringValue(tok_.text) : Text(tok_.text);
+        const bool doubledQuotes = At(VbsTok::String) && tok_.text.find(u'"') != TextView::npos;
+        literal->text = doubledQuotes ? Keep(VbsStringValue(tok_.text)) : Keep(tok_.text);
     } else {
         Fail(VbsError::ExpectedExpression);
         return MissingHere();
@@ -250,8 +251,8 @@ VbsExprPtr VbsParser::ParseCallArguments(VbsExprPtr callee) {
 // Comma-separated arguments, any of which may be left out.
 void VbsParser::ParseArgumentList(VbsExprList& args) {
     do {
-        args.push_back(At(VbsTok::Comma) || At(VbsTok::RParen) || AtEndOfStatement()
-                           ? MissingHere()
-                           : ParseExpression());
+        Append(args, At(VbsTok::Comma) || At(VbsTok::RParen) || AtEndOfStatement()
+                         ? MissingHere()
+                         : ParseExpression());
     } while (Accept(VbsTok::Comma));
 }

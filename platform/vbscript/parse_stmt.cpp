@@ -67,7 +67,7 @@ void VbsParser::ParseStatements(uint8_t terminators, VbsBlock& out) {
             break;
         }
         if (VbsStmtPtr statement = ParseStatement()) {
-            out.push_back(std::move(statement));
+            Append(out, statement);
         }
         ExpectEndOfStatement();
     }
@@ -95,7 +95,7 @@ void VbsParser::ParseLineStatements(VbsBlock& out) {
             break;
         }
         if (VbsStmtPtr statement = ParseStatement()) {
-            out.push_back(std::move(statement));
+            Append(out, statement);
         }
         ExpectEndOfStatement();
     }
@@ -230,12 +230,12 @@ VbsStmtPtr VbsParser::FinishCallStatement(VbsPos pos, VbsExprPtr chain) {
         return call;
     }
     auto first = New<VbsParenExpr>(parenCall.argsPos);
-    first->inner = std::move(parenCall.args.front());
+    first->inner = parenCall.args.front();
     if (!moreArguments) {
-        call->args.push_back(std::move(first));
+        Append(call->args, VbsExprPtr(first));
         return call;
     }
-    call->args.push_back(ContinueBinary(std::move(first), 0));
+    Append(call->args, ContinueBinary(first, 0));
     if (Accept(VbsTok::Comma)) {
         ParseArgumentList(call->args);
     }
@@ -254,7 +254,7 @@ VbsStmtPtr VbsParser::ParseCallKeyword() {
     if (chain->kind == VbsExprKind::Call) {
         auto& target = chain->As<VbsCallExpr>();
         call->callee = std::move(target.callee);
-        call->args = std::move(target.args);
+        call->args = target.args;
     } else {
         call->callee = std::move(chain);
     }

@@ -102,6 +102,13 @@ VbsNameId VbsParser::TakeName(VbsError ifMissing, VbsPos* pos) {
     return id;
 }
 
+// A copy of the text in the tree's arena, so the tree does not depend on the source text.
+TextView VbsParser::Keep(TextView text) {
+    char16_t* chars = program_.nodes.NewArray<char16_t>(text.size());
+    std::copy(text.begin(), text.end(), chars);
+    return TextView(chars, text.size());
+}
+
 void VbsParser::FailAt(VbsError error, VbsPos pos) {
     if (!Failed()) {
         error_ =

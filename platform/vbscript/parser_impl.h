@@ -75,6 +75,11 @@ private:
     Node* New(VbsPos pos) {
         return program_.nodes.New<Node>(pos);
     }
+    template <class T>
+    void Append(VbsList<T>& list, const T& item) {
+        list.Push(program_.nodes, item);
+    }
+    TextView Keep(TextView text);
     void AddDepth(int levels);
 
     // ---- expressions (parse_expr.cpp) ----
