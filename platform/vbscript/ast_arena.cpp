@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr size_t kBlockSize = 16 * 1024; // enough for the nodes of a few hundred statements
+constexpr size_t kLastBlockSize = 64 * 1024; // blocks double in size up to this
 
 } // namespace
 
@@ -12,7 +12,8 @@ void* VbsArena::Allocate(size_t size) {
     constexpr size_t kAlign = alignof(std::max_align_t);
     size = (size + kAlign - 1) & ~(kAlign - 1);
     if (static_cast<size_t>(end_ - next_) < size) {
-        const size_t blockSize = std::max(size, kBlockSize);
+        const size_t blockSize = std::max(size, nextBlockSize_);
+        nextBlockSize_ = std::min(2 * nextBlockSize_, kLastBlockSize);
         blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(blockSize));
         next_ = blocks_.back().get();
         end_ = next_ + blockSize;
@@ -25,6 +26,7 @@ void VbsArena::Take(VbsArena& other) noexcept {
     cleanups_ = std::move(other.cleanups_);
     next_ = std::exchange(other.next_, nullptr);
     end_ = std::exchange(other.end_, nullptr);
+    nextBlockSize_ = std::exchange(other.nextBlockSize_, kFirstBlockSize);
     other.blocks_.clear();
     other.cleanups_.clear();
 }
@@ -37,4 +39,5 @@ void VbsArena::Release() noexcept {
     blocks_.clear();
     next_ = nullptr;
     end_ = nullptr;
+    nextBlockSize_ = kFirstBlockSize;
 }

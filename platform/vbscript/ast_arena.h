@@ -44,6 +44,10 @@ public:
     }
 
 private:
+    // The first block suits a one-line script and stays below the sizes for which the
+    // allocator first tidies its free lists.
+    static constexpr size_t kFirstBlockSize = 960;
+
     struct Cleanup {
         void* object;           // a node that needs its destructor run
         void (*destroy)(void*); // runs it
@@ -56,6 +60,7 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> blocks_; // the memory, block by block
     std::byte* next_ = nullptr;                        // first free byte of the last block
     std::byte* end_ = nullptr;                         // end of the last block
+    size_t nextBlockSize_ = kFirstBlockSize;           // bytes the next block gets
     std::vector<Cleanup> cleanups_;                    // in the order the nodes were built
 };
 

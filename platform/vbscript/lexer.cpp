@@ -90,15 +90,24 @@ struct PackedKeyword {
     VbsTok kind;
 };
 
-// The keywords by packed value, so a word is found by one binary search over numbers.
+constexpr size_t kKeywordSlots = 256; // a power of two, five times the keywords
+
+constexpr size_t KeywordSlot(uint64_t packed) {
+    return static_cast<size_t>((packed * 0x9E3779B97F4A7C15u) >> 56) & (kKeywordSlots - 1);
+}
+
+// The keywords by packed value, open-addressed, so a word is found in a probe or two.
 constexpr auto kPackedKeywords = [] {
-    std::array<PackedKeyword, kKeywords.size()> packed{};
-    for (size_t i = 0; i < kKeywords.size(); ++i) {
-        packed[i] = PackedKeyword{PackWord(kKeywords[i].word), kKeywords[i].kind};
+    std::array<PackedKeyword, kKeywordSlots> slots{};
+    for (const Keyword& keyword : kKeywords) {
+        const uint64_t packed = PackWord(keyword.word);
+        size_t slot = KeywordSlot(packed);
+        while (slots[slot].packed != 0) {
+            slot = (slot + 1) & (kKeywordSlots - 1);
+        }
+        slots[slot] = PackedKeyword{packed, keyword.kind};
     }
-    std::sort(packed.begin(), packed.end(),
-              [](const PackedKeyword& a, const PackedKeyword& b) { return a.packed < b.packed; });
-    return packed;
+    return slots;
 }();
 
 constexpr uint32_t kIntegerMax = 0x7FFF;
@@ -106,18 +115,27 @@ constexpr uint64_t kLongMax = 0x7FFFFFFF;
 constexpr uint64_t kRadixMax = 0xFFFFFFFF;
 constexpr uint64_t kRadixIntegerMax = 0xFFFF;
 
-bool IsDigit(char16_t c) {
+constexpr bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
 // Letters are ASCII and the Latin-1 letters, the ones names are folded over.
-bool IsLetter(char16_t c) {
+constexpr bool IsLetter(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
            (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
 }
 
+// The ASCII characters that may stand in a word, looked up rather than tested range by range.
+constexpr auto kAsciiWordChars = [] {
+    std::array<bool, 0x80> table{};
+    for (char16_t c = 0; c < 0x80; ++c) {
+        table[c] = IsLetter(c) || IsDigit(c) || c == u'_';
+    }
+    return table;
+}();
+
 bool IsWordChar(char16_t c) {
-    return IsLetter(c) || IsDigit(c) || c == u'_';
+    return c < 0x80 ? kAsciiWordChars[c] : IsLetter(c);
 }
 
 bool IsBlank(char16_t c) {
@@ -139,12 +157,17 @@ int DigitValue(char16_t c, unsigned radix) {
 // A reserved word's kind, Rem for "Rem", else Identifier.
 VbsTok KeywordKind(TextView word) {
     const uint64_t packed = PackWord(word);
-    const auto found =
-        std::lower_bound(kPackedKeywords.begin(), kPackedKeywords.end(), packed,
-                         [](const PackedKeyword& k, uint64_t p) { return k.packed < p; });
-    return packed != 0 && found != kPackedKeywords.end() && found->packed == packed
-               ? found->kind
-               : VbsTok::Identifier;
+    if (packed == 0) {
+        return VbsTok::Identifier;
+    }
+    for (size_t slot = KeywordSlot(packed);; slot = (slot + 1) & (kKeywordSlots - 1)) {
+        if (kPackedKeywords[slot].packed == packed) {
+            return kPackedKeywords[slot].kind;
+        }
+        if (kPackedKeywords[slot].packed == 0) {
+            return VbsTok::Identifier;
+        }
+    }
 }
 
 } // namespace

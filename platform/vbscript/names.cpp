@@ -1,17 +1,25 @@
 #include "platform/vbscript/names.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
 constexpr size_t kFirstSlotCount = 64; // a power of two, as every slot count
+constexpr size_t kCharsPerSlot = 8;    // room reserved for names: two forms of a short name
+
+// TextFoldCase, with ASCII, by far the most common in names, folded here without a call.
+char16_t Fold(char16_t c) {
+    if (c < 0x80) {
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c;
+    }
+    return TextFoldCase(c);
+}
 
 // FNV-1a over the folded characters, so every spelling of a name hashes alike.
 uint32_t FoldedHash(TextView spelling) {
     uint32_t hash = 2166136261u;
     for (const char16_t c : spelling) {
-        hash = (hash ^ TextFoldCase(c)) * 16777619u;
+        hash = (hash ^ Fold(c)) * 16777619u;
     }
     return hash;
 }
@@ -29,7 +37,7 @@ size_t VbsNameTable::Slot(TextView spelling, uint32_t hash) const {
         if (entry.hash == hash && entry.length == spelling.size()) {
             const TextView folded = Folded(held - 1);
             if (std::equal(spelling.begin(), spelling.end(), folded.begin(),
-                           [](char16_t c, char16_t f) { return TextFoldCase(c) == f; })) {
+                           [](char16_t c, char16_t f) { return Fold(c) == f; })) {
                 return slot;
             }
         }
@@ -38,6 +46,8 @@ size_t VbsNameTable::Slot(TextView spelling, uint32_t hash) const {
 
 void VbsNameTable::Rehash(size_t slotCount) {
     slots_.assign(slotCount, 0);
+    entries_.reserve(slotCount / 2);
+    chars_.reserve(slotCount * kCharsPerSlot);
     const size_t mask = slotCount - 1;
     for (size_t id = 0; id < entries_.size(); ++id) {
         size_t slot = entries_[id].hash & mask;
@@ -61,8 +71,11 @@ VbsNameId VbsNameTable::Intern(TextView spelling) {
     const auto id = static_cast<VbsNameId>(entries_.size());
     entries_.push_back(
         Entry{static_cast<uint32_t>(chars_.size()), static_cast<uint32_t>(spelling.size()), hash});
-    chars_.append(spelling);
-    std::transform(spelling.begin(), spelling.end(), std::back_inserter(chars_), TextFoldCase);
+    const size_t start = chars_.size();
+    chars_.resize(start + 2 * spelling.size());
+    std::copy(spelling.begin(), spelling.end(), chars_.begin() + static_cast<ptrdiff_t>(start));
+    std::transform(spelling.begin(), spelling.end(),
+                   chars_.begin() + static_cast<ptrdiff_t>(start + spelling.size()), Fold);
     slots_[slot] = id + 1;
     return id;
 }
