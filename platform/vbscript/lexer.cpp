@@ -477,8 +477,8 @@ void VbsLexer::ReadOperator(VbsToken& token) {
     at_ += length;
 }
 
-VbsToken VbsLexer::Next() {
-    VbsToken token;
+void VbsLexer::Read(VbsToken& token) {
+    token = VbsToken{};
     if (!stopped_) {
         token.spaceBefore = SkipSpace();
     }
@@ -488,7 +488,7 @@ VbsToken VbsLexer::Next() {
                            static_cast<uint32_t>(src_.size() - lineStart_)};
         token.kind = VbsTok::Eof;
         stopped_ = true;
-        return token;
+        return;
     }
     const char16_t c = src_[at_];
     if (const size_t lineBreak = LineBreakLength(at_); lineBreak > 0) {
@@ -514,5 +514,4 @@ VbsToken VbsLexer::Next() {
         stopped_ = true;
     }
     previous_ = token.kind;
-    return token;
 }

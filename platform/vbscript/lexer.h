@@ -19,7 +19,13 @@ class VbsLexer {
 public:
     explicit VbsLexer(TextView source) : src_(source) {}
 
-    VbsToken Next();
+    VbsToken Next() {
+        VbsToken token;
+        Read(token);
+        return token;
+    }
+    // Next, written over `token` in place: no copy for a caller that keeps its token.
+    void Read(VbsToken& token);
 
 private:
     char16_t At(size_t ahead) const;

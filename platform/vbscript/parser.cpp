@@ -33,7 +33,7 @@ void VbsParser::Advance() {
         tok_ = std::move(*peeked_);
         peeked_.reset();
     } else {
-        tok_ = lexer_.Next();
+        lexer_.Read(tok_);
     }
     if (tok_.kind == VbsTok::Invalid) {
         Fail(tok_.error);
@@ -42,7 +42,10 @@ void VbsParser::Advance() {
 
 const VbsToken& VbsParser::PeekNext() {
     if (!peeked_) {
-        peeked_ = Failed() ? VbsToken{} : lexer_.Next();
+        peeked_.emplace();
+        if (!Failed()) {
+            lexer_.Read(*peeked_);
+        }
     }
     return *peeked_;
 }
