@@ -8,17 +8,13 @@ constexpr size_t kLastBlockSize = 64 * 1024; // blocks double in size up to this
 
 } // namespace
 
-void* VbsArena::Allocate(size_t size) {
-    constexpr size_t kAlign = alignof(std::max_align_t);
-    size = (size + kAlign - 1) & ~(kAlign - 1);
-    if (static_cast<size_t>(end_ - next_) < size) {
-        const size_t blockSize = std::max(size, nextBlockSize_);
-        nextBlockSize_ = std::min(2 * nextBlockSize_, kLastBlockSize);
-        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(blockSize));
-        next_ = blocks_.back().get();
-        end_ = next_ + blockSize;
-    }
-    return std::exchange(next_, next_ + size);
+// A block with room for at least `size` bytes becomes the one allocated from.
+void VbsArena::AddBlock(size_t size) {
+    const size_t blockSize = std::max(size, nextBlockSize_);
+    nextBlockSize_ = std::min(2 * nextBlockSize_, kLastBlockSize);
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(blockSize));
+    next_ = blocks_.back().get();
+    end_ = next_ + blockSize;
 }
 
 void VbsArena::Take(VbsArena& other) noexcept {

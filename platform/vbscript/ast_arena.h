@@ -53,7 +53,15 @@ private:
         void (*destroy)(void*); // runs it
     };
 
-    void* Allocate(size_t size);
+    void* Allocate(size_t size) {
+        constexpr size_t kAlign = alignof(std::max_align_t);
+        size = (size + kAlign - 1) & ~(kAlign - 1);
+        if (static_cast<size_t>(end_ - next_) < size) {
+            AddBlock(size);
+        }
+        return std::exchange(next_, next_ + size);
+    }
+    void AddBlock(size_t size);
     void Take(VbsArena& other) noexcept;
     void Release() noexcept;
 

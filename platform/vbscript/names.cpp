@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr size_t kFirstSlotCount = 64; // a power of two, as every slot count
+constexpr size_t kFirstSlotCount = 16; // a power of two, as every slot count
 constexpr size_t kCharsPerSlot = 8;    // room reserved for names: two forms of a short name
 
 // TextFoldCase, with ASCII, by far the most common in names, folded here without a call.
@@ -55,6 +55,16 @@ void VbsNameTable::Rehash(size_t slotCount) {
             slot = (slot + 1) & mask;
         }
         slots_[slot] = static_cast<uint32_t>(id + 1);
+    }
+}
+
+void VbsNameTable::Reserve(size_t names) {
+    size_t slotCount = kFirstSlotCount;
+    while (slotCount < 2 * names) {
+        slotCount *= 2;
+    }
+    if (slotCount > slots_.size()) {
+        Rehash(slotCount);
     }
 }
 

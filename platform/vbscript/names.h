@@ -13,6 +13,9 @@ using VbsNameId = uint32_t;
 
 class VbsNameTable {
 public:
+    // Makes room for about `names` names, so a long text does not grow the table step by step.
+    void Reserve(size_t names);
+
     // The id of the name, adding it if it is new.
     VbsNameId Intern(TextView spelling);
 

@@ -3,7 +3,6 @@
 
 #include "platform/vbscript/parser_impl.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -41,10 +40,11 @@ constexpr std::array kBinaryOperators{
     BinaryOperator{VbsTok::Caret, VbsBinaryOperator::Power, 14},
 };
 
+constexpr auto kBinaryIndex = VbsTokenIndex(kBinaryOperators);
+
 const BinaryOperator* FindBinary(VbsTok token) {
-    const auto found = std::find_if(kBinaryOperators.begin(), kBinaryOperators.end(),
-                                    [token](const BinaryOperator& b) { return b.token == token; });
-    return found == kBinaryOperators.end() ? nullptr : &*found;
+    const int8_t found = kBinaryIndex[static_cast<uint8_t>(token)];
+    return found < 0 ? nullptr : &kBinaryOperators[static_cast<size_t>(found)];
 }
 
 struct LiteralToken {
@@ -59,6 +59,7 @@ constexpr std::array kLiteralKeywords{
     LiteralToken{VbsTok::Null, VbsLiteralKind::Null},
     LiteralToken{VbsTok::Nothing, VbsLiteralKind::Nothing},
 };
+constexpr auto kLiteralIndex = VbsTokenIndex(kLiteralKeywords);
 
 } // namespace
 
@@ -166,11 +167,8 @@ VbsExprPtr VbsParser::ParsePrimary() {
 
 VbsExprPtr VbsParser::ParseLiteral() {
     auto literal = New<VbsLiteralExpr>(tok_.pos);
-    const auto keyword =
-        std::find_if(kLiteralKeywords.begin(), kLiteralKeywords.end(),
-                     [this](const LiteralToken& l) { return l.token == tok_.kind; });
-    if (keyword != kLiteralKeywords.end()) {
-        literal->literal = keyword->kind;
+    if (const int8_t keyword = kLiteralIndex[static_cast<uint8_t>(tok_.kind)]; keyword >= 0) {
+        literal->literal = kLiteralKeywords[static_cast<size_t>(keyword)].kind;
     } else if (At(VbsTok::Number)) {
         switch (tok_.numberKind) {
         case VbsNumberKind::Integer:

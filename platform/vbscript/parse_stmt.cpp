@@ -19,10 +19,11 @@ constexpr std::array kTerminators{
     TerminatorToken{VbsTok::Case, kTermCase},
 };
 
+constexpr auto kTerminatorIndex = VbsTokenIndex(kTerminators);
+
 uint8_t TerminatorBit(VbsTok token) {
-    const auto found = std::find_if(kTerminators.begin(), kTerminators.end(),
-                                    [token](const TerminatorToken& t) { return t.token == token; });
-    return found == kTerminators.end() ? 0 : found->bit;
+    const int8_t found = kTerminatorIndex[static_cast<uint8_t>(token)];
+    return found < 0 ? 0 : kTerminators[static_cast<size_t>(found)].bit;
 }
 
 struct ComparisonToken {

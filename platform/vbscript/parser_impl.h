@@ -13,6 +13,19 @@
 #include <unordered_map>
 #include <vector>
 
+// Where each token kind stands in a table of entries that each name a `token`, or -1: so a
+// parse step finds its entry with one load instead of a search.
+template <class Entry, size_t N>
+constexpr std::array<int8_t, 256> VbsTokenIndex(const std::array<Entry, N>& entries) {
+    static_assert(N < 128);
+    std::array<int8_t, 256> index{};
+    index.fill(-1);
+    for (size_t i = 0; i < N; ++i) {
+        index[static_cast<uint8_t>(entries[i].token)] = static_cast<int8_t>(i);
+    }
+    return index;
+}
+
 // Keywords that end a block. A block stops at one of them when it, or a construct around
 // it, accepts that keyword; otherwise the keyword is a misplaced statement.
 enum VbsTerminator : uint8_t {
@@ -27,7 +40,10 @@ enum VbsTerminator : uint8_t {
 
 class VbsParser {
 public:
-    explicit VbsParser(TextView source) : source_(source), lexer_(source) {}
+    explicit VbsParser(TextView source) : source_(source), lexer_(source) {
+        // Long texts are mostly declarations, with about a new name a line.
+        program_.names.Reserve(source.size() / kCharsPerName);
+    }
 
     VbsParseResult ParseProgram();
     VbsExpressionResult ParseExpressionText();
@@ -141,6 +157,8 @@ private:
     void DeclareIn(std::vector<uint32_t>& marks, uint32_t scope, VbsNameId name, VbsPos pos);
     void DeclareGlobal(VbsNameId name, VbsPos pos);
     void DeclareLocal(VbsNameId name, VbsPos pos);
+
+    static constexpr size_t kCharsPerName = 32; // text per distinct name, for the first guess
 
     TextView source_;                     // the text being parsed
     VbsLexer lexer_;                      // where tokens come from
