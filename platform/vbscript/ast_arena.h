@@ -100,7 +100,7 @@ public:
     const T& front() const { return items_[0]; }
 
 private:
-    static constexpr uint32_t kFirstCapacity = 4;
+    static constexpr uint32_t kFirstCapacity = 2; // most lists hold one or two items
 
     T* items_ = nullptr;    // the items, in the arena
     uint32_t size_ = 0;     // items held

@@ -22,7 +22,7 @@ void VbsParser::DeclareIn(std::vector<uint32_t>& marks, uint32_t scope, VbsNameI
                           VbsPos pos) {
     if (marks.size() <= name) {
         // A name missing after an error is 0, which need not be in the table.
-        marks.resize(std::max<size_t>(program_.names.Size(), name + 1));
+        marks.resize(std::max<size_t>({program_.names.Size(), name + 1, 2 * marks.size()}));
     }
     if (marks[name] == scope) {
         FailAt(VbsError::NameRedefined, pos);
