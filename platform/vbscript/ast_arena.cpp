@@ -12,27 +12,32 @@ constexpr size_t kLastBlockSize = 64 * 1024; // blocks double in size up to this
 void VbsArena::AddBlock(size_t size) {
     const size_t blockSize = std::max(size, nextBlockSize_);
     nextBlockSize_ = std::min(2 * nextBlockSize_, kLastBlockSize);
-    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(blockSize));
-    next_ = blocks_.back().get();
+    auto block = std::make_unique_for_overwrite<std::byte[]>(kHeaderSize + blockSize);
+    ::new (block.get()) BlockHeader{std::move(last_)};
+    last_ = std::move(block);
+    next_ = last_.get() + kHeaderSize;
     end_ = next_ + blockSize;
 }
 
 void VbsArena::Take(VbsArena& other) noexcept {
-    blocks_ = std::move(other.blocks_);
-    cleanups_ = std::move(other.cleanups_);
+    last_ = std::move(other.last_);
     next_ = std::exchange(other.next_, nullptr);
     end_ = std::exchange(other.end_, nullptr);
     nextBlockSize_ = std::exchange(other.nextBlockSize_, kFirstBlockSize);
-    other.blocks_.clear();
-    other.cleanups_.clear();
+    lastCleanup_ = std::exchange(other.lastCleanup_, nullptr);
 }
 
 void VbsArena::Release() noexcept {
-    for (auto cleanup = cleanups_.rbegin(); cleanup != cleanups_.rend(); ++cleanup) {
+    for (Cleanup* cleanup = lastCleanup_; cleanup != nullptr; cleanup = cleanup->previous) {
         cleanup->destroy(cleanup->object);
     }
-    cleanups_.clear();
-    blocks_.clear();
+    lastCleanup_ = nullptr;
+    while (last_) {
+        auto* header = std::launder(reinterpret_cast<BlockHeader*>(last_.get()));
+        std::unique_ptr<std::byte[]> previous = std::move(header->previous);
+        header->~BlockHeader();
+        last_ = std::move(previous);
+    }
     next_ = nullptr;
     end_ = nullptr;
     nextBlockSize_ = kFirstBlockSize;

@@ -9,7 +9,6 @@
 #include <new>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 class VbsArena {
 public:
@@ -30,7 +29,8 @@ public:
         static_assert(alignof(T) <= alignof(std::max_align_t));
         T* node = ::new (Allocate(sizeof(T))) T(std::forward<Args>(args)...);
         if constexpr (!std::is_trivially_destructible_v<T>) {
-            cleanups_.push_back(Cleanup{node, [](void* p) { static_cast<T*>(p)->~T(); }});
+            lastCleanup_ = ::new (Allocate(sizeof(Cleanup)))
+                Cleanup{node, [](void* p) { static_cast<T*>(p)->~T(); }, lastCleanup_};
         }
         return node;
     }
@@ -48,10 +48,18 @@ private:
     // allocator first tidies its free lists.
     static constexpr size_t kFirstBlockSize = 960;
 
+    // Kept in the arena, each pointing to the one before, so the last built runs first.
     struct Cleanup {
         void* object;           // a node that needs its destructor run
         void (*destroy)(void*); // runs it
+        Cleanup* previous;      // the cleanup of the node built before, if any
     };
+    // Stands at the start of each block: the blocks own each other, the last one first.
+    struct BlockHeader {
+        std::unique_ptr<std::byte[]> previous; // the block filled before this one
+    };
+    static constexpr size_t kHeaderSize =
+        (sizeof(BlockHeader) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
 
     void* Allocate(size_t size) {
         constexpr size_t kAlign = alignof(std::max_align_t);
@@ -65,11 +73,11 @@ private:
     void Take(VbsArena& other) noexcept;
     void Release() noexcept;
 
-    std::vector<std::unique_ptr<std::byte[]>> blocks_; // the memory, block by block
-    std::byte* next_ = nullptr;                        // first free byte of the last block
-    std::byte* end_ = nullptr;                         // end of the last block
-    size_t nextBlockSize_ = kFirstBlockSize;           // bytes the next block gets
-    std::vector<Cleanup> cleanups_;                    // in the order the nodes were built
+    std::unique_ptr<std::byte[]> last_;      // the block allocated from, owning the earlier ones
+    std::byte* next_ = nullptr;              // first free byte of the last block
+    std::byte* end_ = nullptr;               // end of the last block
+    size_t nextBlockSize_ = kFirstBlockSize; // bytes the next block gets
+    Cleanup* lastCleanup_ = nullptr;         // of the node built last that needs one
 };
 
 // A list of plain items (node links, declarations) whose storage lives in an arena. Growing
