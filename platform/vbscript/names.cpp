@@ -1,6 +1,7 @@
 #include "platform/vbscript/names.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -15,31 +16,44 @@ char16_t Fold(char16_t c) {
     return TextFoldCase(c);
 }
 
-// FNV-1a over the folded characters, so every spelling of a name hashes alike.
-uint32_t FoldedHash(TextView spelling) {
-    uint32_t hash = 2166136261u;
-    for (const char16_t c : spelling) {
-        hash = (hash ^ Fold(c)) * 16777619u;
+// A name folded once, on the stack when it is no longer than names usually are.
+class FoldedName {
+public:
+    explicit FoldedName(TextView spelling) {
+        char16_t* out = buffer_.data();
+        if (spelling.size() > buffer_.size()) {
+            spill_.resize(spelling.size());
+            out = spill_.data();
+        }
+        uint32_t hash = 2166136261u; // FNV-1a
+        for (size_t i = 0; i < spelling.size(); ++i) {
+            out[i] = Fold(spelling[i]);
+            hash = (hash ^ out[i]) * 16777619u;
+        }
+        text_ = TextView(out, spelling.size());
+        hash_ = hash;
     }
-    return hash;
-}
+    FoldedName(const FoldedName&) = delete;
+    FoldedName& operator=(const FoldedName&) = delete;
+
+    TextView Text() const { return text_; }
+    uint32_t Hash() const { return hash_; }
+
+private:
+    std::array<char16_t, 64> buffer_; // the folded name when it fits
+    ::Text spill_;                    // the folded name when it does not
+    TextView text_;                   // the folded name, in one of them
+    uint32_t hash_ = 0;               // hash of the folded name
+};
 
 } // namespace
 
-size_t VbsNameTable::Slot(TextView spelling, uint32_t hash) const {
+size_t VbsNameTable::Slot(TextView folded, uint32_t hash) const {
     const size_t mask = slots_.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const uint32_t held = slots_[slot];
-        if (held == 0) {
+        if (held == 0 || (entries_[held - 1].hash == hash && Folded(held - 1) == folded)) {
             return slot;
-        }
-        const Entry& entry = entries_[held - 1];
-        if (entry.hash == hash && entry.length == spelling.size()) {
-            const TextView folded = Folded(held - 1);
-            if (std::equal(spelling.begin(), spelling.end(), folded.begin(),
-                           [](char16_t c, char16_t f) { return Fold(c) == f; })) {
-                return slot;
-            }
         }
     }
 }
@@ -73,19 +87,16 @@ VbsNameId VbsNameTable::Intern(TextView spelling) {
     if (slots_.size() < 2 * (entries_.size() + 1)) {
         Rehash(std::max(kFirstSlotCount, 2 * slots_.size()));
     }
-    const uint32_t hash = FoldedHash(spelling);
-    const size_t slot = Slot(spelling, hash);
+    const FoldedName folded(spelling);
+    const size_t slot = Slot(folded.Text(), folded.Hash());
     if (slots_[slot] != 0) {
         return slots_[slot] - 1;
     }
     const auto id = static_cast<VbsNameId>(entries_.size());
-    entries_.push_back(
-        Entry{static_cast<uint32_t>(chars_.size()), static_cast<uint32_t>(spelling.size()), hash});
-    const size_t start = chars_.size();
-    chars_.resize(start + 2 * spelling.size());
-    std::copy(spelling.begin(), spelling.end(), chars_.begin() + static_cast<ptrdiff_t>(start));
-    std::transform(spelling.begin(), spelling.end(),
-                   chars_.begin() + static_cast<ptrdiff_t>(start + spelling.size()), Fold);
+    entries_.push_back(Entry{static_cast<uint32_t>(chars_.size()),
+                             static_cast<uint32_t>(spelling.size()), folded.Hash()});
+    chars_.append(spelling);
+    chars_.append(folded.Text());
     slots_[slot] = id + 1;
     return id;
 }
@@ -94,7 +105,8 @@ std::optional<VbsNameId> VbsNameTable::Find(TextView spelling) const {
     if (slots_.empty()) {
         return std::nullopt;
     }
-    const uint32_t held = slots_[Slot(spelling, FoldedHash(spelling))];
+    const FoldedName folded(spelling);
+    const uint32_t held = slots_[Slot(folded.Text(), folded.Hash())];
     if (held == 0) {
         return std::nullopt;
     }

@@ -40,8 +40,8 @@ private:
     TextView Chars(uint32_t offset, VbsNameId id) const {
         return TextView(chars_.data() + offset, entries_[id].length);
     }
-    // The slot holding the name, or the empty slot where it would go.
-    size_t Slot(TextView spelling, uint32_t hash) const;
+    // The slot holding the folded name, or the empty slot where it would go.
+    size_t Slot(TextView folded, uint32_t hash) const;
     void Rehash(size_t slotCount);
 
     std::vector<Entry> entries_;  // by id
