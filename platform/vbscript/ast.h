@@ -1,8 +1,8 @@
 #pragma once
 // The syntax tree of one parse call. Expressions and statements are tagged structs: switch on
-// `kind`, then `As<T>()` gives the struct of that kind. Every node owns its children and knows
-// the position of its first character. Names are ids into the program's VbsNameTable.
-// The nodes live in the program's arena; a node's links to its children only point.
+// `kind`, then `As<T>()` gives the struct of that kind. Every node links to its children and
+// knows the position of its first character. Names are ids into the program's VbsNameTable.
+// All nodes, lists and literal texts live in the program's arena and go with it at once.
 
 #include "platform/text/text.h"
 #include "platform/vbscript/ast_arena.h"
@@ -15,18 +15,15 @@
 #include <type_traits>
 #include <vector>
 
-// A link to a node of the tree, or none. The arena owns the node.
+// A link to a node of the tree, or none. The arena owns the node. Links convert as the
+// pointers they hold do, so a new node of any kind is linked where its base is expected.
 template <class T>
 class VbsLink {
 public:
     VbsLink() = default;
-    VbsLink(std::nullptr_t) {} // NOLINT: a link to nothing, as with a pointer
+    VbsLink(std::nullptr_t) {}
     template <class U>
-    requires std::is_convertible_v<U*, T*> VbsLink(U* node)
-        : node_(node) {} // NOLINT: as a pointer converts
-    template <class U>
-    requires std::is_convertible_v<U*, T*> VbsLink(VbsLink<U> other)
-        : node_(other.get()) {} // NOLINT: as a pointer converts
+    requires std::is_convertible_v<U*, T*> VbsLink(U* node) : node_(node) {}
 
     T* get() const { return node_; }
     T* operator->() const { return node_; }

@@ -81,7 +81,8 @@ private:
 };
 
 // A list of plain items (node links, declarations) whose storage lives in an arena. Growing
-// it leaves the old storage to the arena, which frees everything at once.
+// it leaves the old storage to the arena, which frees everything at once. A copy shares the
+// items: only the parser adds to a list, while the tree is being built.
 template <class T>
 class VbsList {
 public:
