@@ -1,16 +1,39 @@
 #pragma once
 // The syntax tree of one parse call. Expressions and statements are tagged structs: switch on
-// `kind`, then `As<T>()` gives the struct of that kind. Every node owns its children and knows
-// the position of its first character. Names are ids into the program's VbsNameTable.
+// `kind`, then `As<T>()` gives the struct of that kind. Every node links to its children and
+// knows the position of its first character. Names are ids into the program's VbsNameTable.
+// All nodes, lists and literal texts live in the program's arena and go with it at once.
 
 #include "platform/text/text.h"
+#include "platform/vbscript/ast_arena.h"
 #include "platform/vbscript/names.h"
 #include "platform/vbscript/position.h"
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <type_traits>
 #include <vector>
+
+// A link to a node of the tree, or none. The arena owns the node. Links convert as the
+// pointers they hold do, so a new node of any kind is linked where its base is expected.
+template <class T>
+class VbsLink {
+public:
+    VbsLink() = default;
+    VbsLink(std::nullptr_t) {}
+    template <class U>
+    requires std::is_convertible_v<U*, T*> VbsLink(U* node) : node_(node) {}
+
+    T* get() const { return node_; }
+    T* operator->() const { return node_; }
+    T& operator*() const { return *node_; }
+    explicit operator bool() const { return node_ != nullptr; }
+    void reset() { node_ = nullptr; }
+
+private:
+    T* node_ = nullptr; // the node linked to
+};
 
 // ---- Expressions ----
 
@@ -69,7 +92,6 @@ struct VbsExpr {
     VbsExpr(VbsExprKind k, VbsPos p) : kind(k), pos(p) {}
     VbsExpr(const VbsExpr&) = delete;
     VbsExpr& operator=(const VbsExpr&) = delete;
-    virtual ~VbsExpr() = default;
 
     template <class T>
     const T& As() const {
@@ -84,10 +106,13 @@ struct VbsExpr {
 
     const VbsExprKind kind; // which struct this node is
     VbsPos pos;             // first character of the expression
+
+protected:
+    ~VbsExpr() = default; // the arena destroys each node as the struct it is
 };
 
-using VbsExprPtr = std::unique_ptr<VbsExpr>;
-using VbsExprList = std::vector<VbsExprPtr>;
+using VbsExprPtr = VbsLink<VbsExpr>;
+using VbsExprList = VbsList<VbsExprPtr>;
 
 template <VbsExprKind K>
 struct VbsExprOf : VbsExpr {
@@ -100,7 +125,7 @@ struct VbsLiteralExpr : VbsExprOf<VbsExprKind::Literal> {
     VbsLiteralKind literal = VbsLiteralKind::Empty; // which kind of value
     int32_t integer = 0;                            // value of an Integer or Long
     double real = 0.0;                              // value of a Double
-    Text text;                                      // a String's value; a Date's text between '#'
+    TextView text; // a String's value; a Date's text between '#'; held in the arena
 };
 
 struct VbsNameExpr : VbsExprOf<VbsExprKind::Name> {
@@ -179,7 +204,6 @@ struct VbsStmt {
     VbsStmt(VbsStmtKind k, VbsPos p) : kind(k), pos(p) {}
     VbsStmt(const VbsStmt&) = delete;
     VbsStmt& operator=(const VbsStmt&) = delete;
-    virtual ~VbsStmt() = default;
 
     template <class T>
     const T& As() const {
@@ -194,10 +218,13 @@ struct VbsStmt {
 
     const VbsStmtKind kind; // which struct this node is
     VbsPos pos;             // first character of the statement
+
+protected:
+    ~VbsStmt() = default; // the arena destroys each node as the struct it is
 };
 
-using VbsStmtPtr = std::unique_ptr<VbsStmt>;
-using VbsBlock = std::vector<VbsStmtPtr>; // statements run in order
+using VbsStmtPtr = VbsLink<VbsStmt>;
+using VbsBlock = VbsList<VbsStmtPtr>; // statements run in order
 
 template <VbsStmtKind K>
 struct VbsStmtOf : VbsStmt {
@@ -261,7 +288,7 @@ struct VbsConstDecl {
 struct VbsConstStmt : VbsStmtOf<VbsStmtKind::Const> {
     using VbsStmtOf::VbsStmtOf;
     VbsAccess access = VbsAccess::Implicit; // Public/Private given at script level
-    std::vector<VbsConstDecl> consts;       // the constants, in order
+    VbsList<VbsConstDecl> consts;           // the constants, in order
 };
 
 struct VbsIfBranch {
@@ -393,6 +420,7 @@ struct VbsClass {
 };
 
 struct VbsProgram {
+    VbsArena nodes;                       // holds every node of the tree
     VbsNameTable names;                   // every name the tree refers to
     bool optionExplicit = false;          // Option Explicit was given
     std::vector<VbsNameId> globals;       // names declared by script-level Dim, Public, Private

@@ -13,7 +13,7 @@ struct Keyword {
     VbsTok kind;
 };
 
-// Sorted, so a word is found by binary search.
+// Reserved words, and "rem", which starts a comment.
 constexpr std::array kKeywords{
     Keyword{u"and", VbsTok::And},
     Keyword{u"byref", VbsTok::ByRef},
@@ -54,6 +54,7 @@ constexpr std::array kKeywords{
     Keyword{u"property", VbsTok::Property},
     Keyword{u"public", VbsTok::Public},
     Keyword{u"redim", VbsTok::ReDim},
+    Keyword{u"rem", VbsTok::Rem},
     Keyword{u"select", VbsTok::Select},
     Keyword{u"set", VbsTok::Set},
     Keyword{u"sub", VbsTok::Sub},
@@ -66,46 +67,75 @@ constexpr std::array kKeywords{
     Keyword{u"with", VbsTok::With},
     Keyword{u"xor", VbsTok::Xor},
 };
-static_assert(std::is_sorted(kKeywords.begin(), kKeywords.end(),
-                             [](const Keyword& a, const Keyword& b) { return a.word < b.word; }));
-
 constexpr size_t kLongestKeyword = 8;
 
-struct Operator {
-    std::u16string_view spelling;
+// A word of up to eight ASCII letters packed into one number, a byte per folded letter; zero
+// for anything that cannot be a keyword. Words of different lengths never pack alike.
+constexpr uint64_t PackWord(std::u16string_view word) {
+    if (word.size() > kLongestKeyword) {
+        return 0;
+    }
+    uint64_t packed = 0;
+    for (const char16_t c : word) {
+        if (c >= 0x80) {
+            return 0;
+        }
+        packed = packed << 8 | static_cast<uint8_t>(c >= u'A' && c <= u'Z' ? c + 0x20 : c);
+    }
+    return packed;
+}
+
+struct PackedKeyword {
+    uint64_t packed; // PackWord of the keyword
     VbsTok kind;
 };
 
-// Two-character operators first, so "<=" is not read as "<" and "=".
-constexpr std::array kOperators{
-    Operator{u"<>", VbsTok::NotEqual},     Operator{u"<=", VbsTok::LessEqual},
-    Operator{u">=", VbsTok::GreaterEqual}, Operator{u"<", VbsTok::Less},
-    Operator{u">", VbsTok::Greater},       Operator{u"=", VbsTok::Equal},
-    Operator{u"+", VbsTok::Plus},          Operator{u"-", VbsTok::Minus},
-    Operator{u"*", VbsTok::Star},          Operator{u"/", VbsTok::Slash},
-    Operator{u"\\", VbsTok::Backslash},    Operator{u"^", VbsTok::Caret},
-    Operator{u"&", VbsTok::Ampersand},     Operator{u"(", VbsTok::LParen},
-    Operator{u")", VbsTok::RParen},        Operator{u",", VbsTok::Comma},
-    Operator{u".", VbsTok::Dot},           Operator{u":", VbsTok::Colon},
-};
+constexpr size_t kKeywordSlots = 256; // a power of two, five times the keywords
+
+constexpr size_t KeywordSlot(uint64_t packed) {
+    return static_cast<size_t>((packed * 0x9E3779B97F4A7C15u) >> 56) & (kKeywordSlots - 1);
+}
+
+// The keywords by packed value, open-addressed, so a word is found in a probe or two.
+constexpr auto kPackedKeywords = [] {
+    std::array<PackedKeyword, kKeywordSlots> slots{};
+    for (const Keyword& keyword : kKeywords) {
+        const uint64_t packed = PackWord(keyword.word);
+        size_t slot = KeywordSlot(packed);
+        while (slots[slot].packed != 0) {
+            slot = (slot + 1) & (kKeywordSlots - 1);
+        }
+        slots[slot] = PackedKeyword{packed, keyword.kind};
+    }
+    return slots;
+}();
 
 constexpr uint32_t kIntegerMax = 0x7FFF;
 constexpr uint64_t kLongMax = 0x7FFFFFFF;
 constexpr uint64_t kRadixMax = 0xFFFFFFFF;
 constexpr uint64_t kRadixIntegerMax = 0xFFFF;
 
-bool IsDigit(char16_t c) {
+constexpr bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
 // Letters are ASCII and the Latin-1 letters, the ones names are folded over.
-bool IsLetter(char16_t c) {
+constexpr bool IsLetter(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
            (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
 }
 
+// The ASCII characters that may stand in a word, looked up rather than tested range by range.
+constexpr auto kAsciiWordChars = [] {
+    std::array<bool, 0x80> table{};
+    for (char16_t c = 0; c < 0x80; ++c) {
+        table[c] = IsLetter(c) || IsDigit(c) || c == u'_';
+    }
+    return table;
+}();
+
 bool IsWordChar(char16_t c) {
-    return IsLetter(c) || IsDigit(c) || c == u'_';
+    return c < 0x80 ? kAsciiWordChars[c] : IsLetter(c);
 }
 
 bool IsBlank(char16_t c) {
@@ -124,19 +154,35 @@ int DigitValue(char16_t c, unsigned radix) {
     return value < static_cast<int>(radix) ? value : -1;
 }
 
+// A reserved word's kind, Rem for "Rem", else Identifier.
 VbsTok KeywordKind(TextView word) {
-    if (word.size() > kLongestKeyword) {
+    const uint64_t packed = PackWord(word);
+    if (packed == 0) {
         return VbsTok::Identifier;
     }
-    std::array<char16_t, kLongestKeyword> buffer{};
-    std::transform(word.begin(), word.end(), buffer.begin(), TextFoldCase);
-    const TextView folded(buffer.data(), word.size());
-    const auto found = std::lower_bound(kKeywords.begin(), kKeywords.end(), folded,
-                                        [](const Keyword& k, TextView w) { return k.word < w; });
-    return found != kKeywords.end() && found->word == folded ? found->kind : VbsTok::Identifier;
+    for (size_t slot = KeywordSlot(packed);; slot = (slot + 1) & (kKeywordSlots - 1)) {
+        if (kPackedKeywords[slot].packed == packed) {
+            return kPackedKeywords[slot].kind;
+        }
+        if (kPackedKeywords[slot].packed == 0) {
+            return VbsTok::Identifier;
+        }
+    }
 }
 
 } // namespace
+
+Text VbsStringValue(TextView quoted) {
+    Text value;
+    value.reserve(quoted.size());
+    for (size_t i = 0; i < quoted.size(); ++i) {
+        value += quoted[i];
+        if (quoted[i] == u'"') {
+            ++i; // the second of the pair
+        }
+    }
+    return value;
+}
 
 char16_t VbsLexer::At(size_t ahead) const {
     return at_ + ahead < src_.size() ? src_[at_ + ahead] : u'\0';
@@ -209,23 +255,22 @@ void VbsLexer::Fail(VbsToken& token, VbsError error) {
 
 void VbsLexer::ReadWord(VbsToken& token) {
     const size_t start = at_;
-    while (IsWordChar(At(0))) {
-        ++at_;
+    const size_t size = src_.size();
+    size_t end = start + 1; // the first character is a letter
+    while (end < size && IsWordChar(src_[end])) {
+        ++end;
     }
-    const TextView word = src_.substr(start, at_ - start);
+    at_ = end;
+    const TextView word = src_.substr(start, end - start);
     if (word.size() > kVbsMaxIdentifier) {
         Fail(token, VbsError::IdentifierTooLong);
         return;
     }
     token.kind = previous_ == VbsTok::Dot ? VbsTok::Identifier : KeywordKind(word);
-    if (token.kind == VbsTok::Identifier && previous_ != VbsTok::Dot &&
-        TextEqualNoCase(word, u"rem")) {
-        token.kind = VbsTok::Rem;
+    if (token.kind == VbsTok::Rem) {
         SkipToLineEnd();
-        return;
-    }
-    if (token.kind == VbsTok::Identifier) {
-        token.text = Text(word);
+    } else if (token.kind == VbsTok::Identifier) {
+        token.text = word;
     }
 }
 
@@ -243,52 +288,56 @@ void VbsLexer::ReadBracketed(VbsToken& token) {
         return;
     }
     token.kind = VbsTok::Identifier;
-    token.text = Text(src_.substr(start, at_ - start));
+    token.text = src_.substr(start, at_ - start);
     ++at_;
 }
 
+void VbsLexer::SkipDigits() {
+    while (at_ < src_.size() && IsDigit(src_[at_])) {
+        ++at_;
+    }
+}
+
+// Integers are summed while scanned (saturating just past a Long's range); anything else goes
+// through the general conversion.
 void VbsLexer::ReadDecimal(VbsToken& token) {
-    std::string spelled; // the literal in ASCII, for the conversion
+    const size_t start = at_;
+    uint64_t value = 0;
+    while (at_ < src_.size() && IsDigit(src_[at_])) {
+        value = std::min(value * 10 + static_cast<unsigned>(src_[at_] - u'0'), kLongMax + 1);
+        ++at_;
+    }
     bool integral = true;
-    auto takeDigits = [&] {
-        while (IsDigit(At(0))) {
-            spelled += static_cast<char>(At(0));
-            ++at_;
-        }
-    };
-    takeDigits();
     if (At(0) == u'.') {
         integral = false;
-        spelled += '.';
         ++at_;
-        takeDigits();
+        SkipDigits();
     }
     if (At(0) == u'e' || At(0) == u'E') {
         integral = false;
-        spelled += 'e';
         ++at_;
         if (At(0) == u'+' || At(0) == u'-') {
-            spelled += static_cast<char>(At(0));
             ++at_;
         }
         if (!IsDigit(At(0))) {
             Fail(token, VbsError::InvalidNumber);
             return;
         }
-        takeDigits();
+        SkipDigits();
     }
     token.kind = VbsTok::Number;
+    if (integral && value <= kLongMax) {
+        token.numberKind = value <= kIntegerMax ? VbsNumberKind::Integer : VbsNumberKind::Long;
+        token.number = static_cast<double>(value);
+        return;
+    }
+    // The literal is ASCII by now; short ones fit the string's own buffer.
+    std::string spelled(at_ - start, '\0');
+    std::transform(src_.begin() + static_cast<ptrdiff_t>(start),
+                   src_.begin() + static_cast<ptrdiff_t>(at_), spelled.begin(),
+                   [](char16_t c) { return static_cast<char>(c); });
     const char* first = spelled.data();
     const char* last = first + spelled.size();
-    if (integral) {
-        uint64_t value = 0;
-        const auto [end, status] = std::from_chars(first, last, value);
-        if (status == std::errc() && end == last && value <= kLongMax) {
-            token.numberKind = value <= kIntegerMax ? VbsNumberKind::Integer : VbsNumberKind::Long;
-            token.number = static_cast<double>(value);
-            return;
-        }
-    }
     token.numberKind = VbsNumberKind::Double;
     const auto [end, status] = std::from_chars(first, last, token.number);
     if (status != std::errc() || end != last) {
@@ -334,7 +383,7 @@ bool VbsLexer::ReadRadix(VbsToken& token) {
 }
 
 void VbsLexer::ReadString(VbsToken& token) {
-    ++at_;
+    const size_t start = ++at_;
     for (;;) {
         if (at_ >= src_.size() || LineBreakLength(at_) > 0) {
             Fail(token, VbsError::UnterminatedString);
@@ -342,13 +391,13 @@ void VbsLexer::ReadString(VbsToken& token) {
         }
         if (src_[at_] == u'"') {
             if (At(1) != u'"') {
-                ++at_;
                 token.kind = VbsTok::String;
+                token.text = src_.substr(start, at_ - start);
+                ++at_;
                 return;
             }
             ++at_;
         }
-        token.text += src_[at_];
         ++at_;
     }
 }
@@ -363,26 +412,73 @@ void VbsLexer::ReadDate(VbsToken& token) {
         return;
     }
     token.kind = VbsTok::Date;
-    token.text = Text(src_.substr(start, at_ - start));
+    token.text = src_.substr(start, at_ - start);
     ++at_;
 }
 
 void VbsLexer::ReadOperator(VbsToken& token) {
-    const TextView rest = src_.substr(at_);
-    const auto found =
-        std::find_if(kOperators.begin(), kOperators.end(), [rest](const Operator& o) {
-            return rest.substr(0, o.spelling.size()) == o.spelling;
-        });
-    if (found == kOperators.end()) {
+    // The second character, for "<>", "<=" and ">=".
+    const char16_t next = At(1);
+    size_t length = 1;
+    switch (src_[at_]) {
+    case u'<':
+        token.kind = next == u'>'   ? VbsTok::NotEqual
+                     : next == u'=' ? VbsTok::LessEqual
+                                    : VbsTok::Less;
+        length = token.kind == VbsTok::Less ? 1 : 2;
+        break;
+    case u'>':
+        token.kind = next == u'=' ? VbsTok::GreaterEqual : VbsTok::Greater;
+        length = token.kind == VbsTok::Greater ? 1 : 2;
+        break;
+    case u'=':
+        token.kind = VbsTok::Equal;
+        break;
+    case u'+':
+        token.kind = VbsTok::Plus;
+        break;
+    case u'-':
+        token.kind = VbsTok::Minus;
+        break;
+    case u'*':
+        token.kind = VbsTok::Star;
+        break;
+    case u'/':
+        token.kind = VbsTok::Slash;
+        break;
+    case u'\\':
+        token.kind = VbsTok::Backslash;
+        break;
+    case u'^':
+        token.kind = VbsTok::Caret;
+        break;
+    case u'&':
+        token.kind = VbsTok::Ampersand;
+        break;
+    case u'(':
+        token.kind = VbsTok::LParen;
+        break;
+    case u')':
+        token.kind = VbsTok::RParen;
+        break;
+    case u',':
+        token.kind = VbsTok::Comma;
+        break;
+    case u'.':
+        token.kind = VbsTok::Dot;
+        break;
+    case u':':
+        token.kind = VbsTok::Colon;
+        break;
+    default:
         Fail(token, VbsError::InvalidCharacter);
         return;
     }
-    token.kind = found->kind;
-    at_ += found->spelling.size();
+    at_ += length;
 }
 
-VbsToken VbsLexer::Next() {
-    VbsToken token;
+void VbsLexer::Read(VbsToken& token) {
+    token = VbsToken{};
     if (!stopped_) {
         token.spaceBefore = SkipSpace();
     }
@@ -392,7 +488,7 @@ VbsToken VbsLexer::Next() {
                            static_cast<uint32_t>(src_.size() - lineStart_)};
         token.kind = VbsTok::Eof;
         stopped_ = true;
-        return token;
+        return;
     }
     const char16_t c = src_[at_];
     if (const size_t lineBreak = LineBreakLength(at_); lineBreak > 0) {
@@ -418,5 +514,4 @@ VbsToken VbsLexer::Next() {
         stopped_ = true;
     }
     previous_ = token.kind;
-    return token;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/vbscript/parser_impl.h"
 
+#include <algorithm>
+
 namespace {
 
 int PropertySlot(VbsProcKind kind) {
@@ -15,16 +17,25 @@ bool IsClassEvent(TextView folded) {
 
 } // namespace
 
-void VbsParser::DeclareGlobal(VbsNameId name, VbsPos pos) {
-    if (!globalNames_.insert(name).second) {
+// Marks the name's slot with `scope`; a slot already so marked means the name is redefined.
+void VbsParser::DeclareIn(std::vector<uint32_t>& marks, uint32_t scope, VbsNameId name,
+                          VbsPos pos) {
+    if (marks.size() <= name) {
+        // A name missing after an error is 0, which need not be in the table.
+        marks.resize(std::max<size_t>({program_.names.Size(), name + 1, 2 * marks.size()}));
+    }
+    if (marks[name] == scope) {
         FailAt(VbsError::NameRedefined, pos);
     }
+    marks[name] = scope;
+}
+
+void VbsParser::DeclareGlobal(VbsNameId name, VbsPos pos) {
+    DeclareIn(globalMarks_, 1, name, pos);
 }
 
 void VbsParser::DeclareLocal(VbsNameId name, VbsPos pos) {
-    if (!localNames_.insert(name).second) {
-        FailAt(VbsError::NameRedefined, pos);
-    }
+    DeclareIn(localMarks_, procedureScope_, name, pos);
 }
 
 void VbsParser::DeclarePlainMember(VbsNameId name, VbsPos pos) {
@@ -72,14 +83,14 @@ void VbsParser::ParseVarDecls(std::vector<VbsVarDecl>& out) {
 }
 
 VbsStmtPtr VbsParser::ParseDim(VbsAccess access, VbsPos pos) {
-    auto stmt = std::make_unique<VbsDimStmt>(pos);
+    auto stmt = New<VbsDimStmt>(pos);
     stmt->access = access;
     ParseVarDecls(stmt->vars);
     return stmt;
 }
 
 VbsStmtPtr VbsParser::ParseReDim() {
-    auto stmt = std::make_unique<VbsReDimStmt>(tok_.pos);
+    auto stmt = New<VbsReDimStmt>(tok_.pos);
     Advance();
     // "Preserve" is a keyword only when a name follows; "ReDim Preserve(3)" sizes an array.
     if (AtWord(u"preserve") && PeekNext().kind == VbsTok::Identifier) {
@@ -91,7 +102,7 @@ VbsStmtPtr VbsParser::ParseReDim() {
         item.name = TakeName(VbsError::ExpectedIdentifier, &item.pos);
         Expect(VbsTok::LParen, VbsError::ExpectedLParen);
         do {
-            item.bounds.push_back(ParseExpression());
+            Append(item.bounds, ParseExpression());
         } while (Accept(VbsTok::Comma));
         Expect(VbsTok::RParen, VbsError::ExpectedRParen);
         stmt->arrays.push_back(std::move(item));
@@ -100,7 +111,7 @@ VbsStmtPtr VbsParser::ParseReDim() {
 }
 
 VbsStmtPtr VbsParser::ParseErase() {
-    auto stmt = std::make_unique<VbsEraseStmt>(tok_.pos);
+    auto stmt = New<VbsEraseStmt>(tok_.pos);
     Advance();
     stmt->name = TakeName(VbsError::ExpectedIdentifier, &stmt->namePos);
     return stmt;
@@ -109,7 +120,7 @@ VbsStmtPtr VbsParser::ParseErase() {
 // A literal, or a number with a sign: constants cannot be computed.
 VbsExprPtr VbsParser::ParseConstValue() {
     if (At(VbsTok::Minus) || At(VbsTok::Plus)) {
-        auto sign = std::make_unique<VbsUnaryExpr>(tok_.pos);
+        auto sign = New<VbsUnaryExpr>(tok_.pos);
         sign->op = At(VbsTok::Minus) ? VbsUnaryOp::Negate : VbsUnaryOp::Plus;
         Advance();
         if (!At(VbsTok::Number)) {
@@ -135,7 +146,7 @@ VbsExprPtr VbsParser::ParseConstValue() {
 }
 
 VbsStmtPtr VbsParser::ParseConst(VbsAccess access, VbsPos pos) {
-    auto stmt = std::make_unique<VbsConstStmt>(pos);
+    auto stmt = New<VbsConstStmt>(pos);
     stmt->access = access;
     do {
         VbsConstDecl decl;
@@ -143,7 +154,7 @@ VbsStmtPtr VbsParser::ParseConst(VbsAccess access, VbsPos pos) {
         Expect(VbsTok::Equal, VbsError::ExpectedEqual);
         decl.value = ParseConstValue();
         DeclareVariable(decl.name, decl.pos);
-        stmt->consts.push_back(std::move(decl));
+        Append(stmt->consts, decl);
     } while (Accept(VbsTok::Comma));
     return stmt;
 }
@@ -243,7 +254,7 @@ VbsParser::ParseProcedure(VbsAccess access, std::optional<VbsPos> defaultPos, Vb
     }
     Advance();
     proc.name = TakeName(VbsError::ExpectedIdentifier, &proc.namePos);
-    localNames_.clear();
+    ++procedureScope_;
     proc_ = &proc;
     if (At(VbsTok::LParen)) {
         ParseParams(proc.params);

@@ -3,7 +3,6 @@
 
 #include "platform/vbscript/parser_impl.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -41,10 +40,11 @@ constexpr std::array kBinaryOperators{
     BinaryOperator{VbsTok::Caret, VbsBinaryOperator::Power, 14},
 };
 
+constexpr auto kBinaryIndex = VbsTokenIndex(kBinaryOperators);
+
 const BinaryOperator* FindBinary(VbsTok token) {
-    const auto found = std::find_if(kBinaryOperators.begin(), kBinaryOperators.end(),
-                                    [token](const BinaryOperator& b) { return b.token == token; });
-    return found == kBinaryOperators.end() ? nullptr : &*found;
+    const int8_t found = kBinaryIndex[static_cast<uint8_t>(token)];
+    return found < 0 ? nullptr : &kBinaryOperators[static_cast<size_t>(found)];
 }
 
 struct LiteralToken {
@@ -59,6 +59,7 @@ constexpr std::array kLiteralKeywords{
     LiteralToken{VbsTok::Null, VbsLiteralKind::Null},
     LiteralToken{VbsTok::Nothing, VbsLiteralKind::Nothing},
 };
+constexpr auto kLiteralIndex = VbsTokenIndex(kLiteralKeywords);
 
 } // namespace
 
@@ -90,8 +91,8 @@ bool VbsParser::StartsExpression(VbsTok kind) {
     }
 }
 
-VbsExprPtr VbsParser::MissingHere() const {
-    return std::make_unique<VbsMissingExpr>(tok_.pos);
+VbsExprPtr VbsParser::MissingHere() {
+    return New<VbsMissingExpr>(tok_.pos);
 }
 
 VbsExprPtr VbsParser::ParseExpression() {
@@ -113,7 +114,7 @@ VbsExprPtr VbsParser::ContinueBinary(VbsExprPtr left, int minPrecedence) {
         Advance();
         AddDepth(1);
         ++wrapped;
-        auto binary = std::make_unique<VbsBinaryExpr>(left->pos);
+        auto binary = New<VbsBinaryExpr>(left->pos);
         binary->op = found->op;
         binary->opPos = opPos;
         binary->left = std::move(left);
@@ -127,7 +128,7 @@ VbsExprPtr VbsParser::ContinueBinary(VbsExprPtr left, int minPrecedence) {
 VbsExprPtr VbsParser::ParseOperand() {
     const VbsPos pos = tok_.pos;
     if (At(VbsTok::Minus) || At(VbsTok::Plus) || At(VbsTok::Not)) {
-        auto unary = std::make_unique<VbsUnaryExpr>(pos);
+        auto unary = New<VbsUnaryExpr>(pos);
         unary->op = At(VbsTok::Minus)  ? VbsUnaryOp::Negate
                     : At(VbsTok::Plus) ? VbsUnaryOp::Plus
                                        : VbsUnaryOp::Not;
@@ -147,14 +148,14 @@ VbsExprPtr VbsParser::ParsePrimary() {
         return ParseChain(false);
     case VbsTok::LParen: {
         Advance();
-        auto paren = std::make_unique<VbsParenExpr>(pos);
+        auto paren = New<VbsParenExpr>(pos);
         paren->inner = ParseExpression();
         Expect(VbsTok::RParen, VbsError::ExpectedRParen);
         return paren;
     }
     case VbsTok::New: {
         Advance();
-        auto created = std::make_unique<VbsNewExpr>(pos);
+        auto created = New<VbsNewExpr>(pos);
         created->namePos = tok_.pos;
         created->className = TakeName(VbsError::ExpectedIdentifier);
         return created;
@@ -165,12 +166,9 @@ VbsExprPtr VbsParser::ParsePrimary() {
 }
 
 VbsExprPtr VbsParser::ParseLiteral() {
-    auto literal = std::make_unique<VbsLiteralExpr>(tok_.pos);
-    const auto keyword =
-        std::find_if(kLiteralKeywords.begin(), kLiteralKeywords.end(),
-                     [this](const LiteralToken& l) { return l.token == tok_.kind; });
-    if (keyword != kLiteralKeywords.end()) {
-        literal->literal = keyword->kind;
+    auto literal = New<VbsLiteralExpr>(tok_.pos);
+    if (const int8_t keyword = kLiteralIndex[static_cast<uint8_t>(tok_.kind)]; keyword >= 0) {
+        literal->literal = kLiteralKeywords[static_cast<size_t>(keyword)].kind;
     } else if (At(VbsTok::Number)) {
         switch (tok_.numberKind) {
         case VbsNumberKind::Integer:
@@ -188,7 +186,8 @@ VbsExprPtr VbsParser::ParseLiteral() {
         }
     } else if (At(VbsTok::String) || At(VbsTok::Date)) {
         literal->literal = At(VbsTok::String) ? VbsLiteralKind::String : VbsLiteralKind::Date;
-        literal->text = std::move(tok_.text);
+        const bool doubledQuotes = At(VbsTok::String) && tok_.text.find(u'"') != TextView::npos;
+        literal->text = doubledQuotes ? Keep(VbsStringValue(tok_.text)) : Keep(tok_.text);
     } else {
         Fail(VbsError::ExpectedExpression);
         return MissingHere();
@@ -204,11 +203,11 @@ VbsExprPtr VbsParser::ParseChain(bool statementHead) {
     const VbsPos pos = tok_.pos;
     VbsExprPtr chain;
     if (At(VbsTok::Identifier)) {
-        auto name = std::make_unique<VbsNameExpr>(pos);
+        auto name = New<VbsNameExpr>(pos);
         name->name = TakeName(VbsError::ExpectedIdentifier);
         chain = std::move(name);
     } else if (Accept(VbsTok::Me)) {
-        chain = std::make_unique<VbsMeExpr>(pos);
+        chain = New<VbsMeExpr>(pos);
     } else if (!At(VbsTok::Dot)) {
         Fail(VbsError::ExpectedIdentifier);
         return MissingHere();
@@ -222,7 +221,7 @@ VbsExprPtr VbsParser::ParseChain(bool statementHead) {
         AddDepth(1);
         if (member) {
             Advance();
-            auto link = std::make_unique<VbsMemberExpr>(pos);
+            auto link = New<VbsMemberExpr>(pos);
             link->object = std::move(chain);
             link->memberPos = tok_.pos;
             link->member = TakeName(VbsError::ExpectedIdentifier);
@@ -236,7 +235,7 @@ VbsExprPtr VbsParser::ParseChain(bool statementHead) {
 }
 
 VbsExprPtr VbsParser::ParseCallArguments(VbsExprPtr callee) {
-    auto call = std::make_unique<VbsCallExpr>(callee->pos);
+    auto call = New<VbsCallExpr>(callee->pos);
     call->callee = std::move(callee);
     call->argsPos = tok_.pos;
     Advance();
@@ -250,8 +249,8 @@ VbsExprPtr VbsParser::ParseCallArguments(VbsExprPtr callee) {
 // Comma-separated arguments, any of which may be left out.
 void VbsParser::ParseArgumentList(VbsExprList& args) {
     do {
-        args.push_back(At(VbsTok::Comma) || At(VbsTok::RParen) || AtEndOfStatement()
-                           ? MissingHere()
-                           : ParseExpression());
+        Append(args, At(VbsTok::Comma) || At(VbsTok::RParen) || AtEndOfStatement()
+                         ? MissingHere()
+                         : ParseExpression());
     } while (Accept(VbsTok::Comma));
 }

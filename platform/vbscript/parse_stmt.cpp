@@ -19,10 +19,11 @@ constexpr std::array kTerminators{
     TerminatorToken{VbsTok::Case, kTermCase},
 };
 
+constexpr auto kTerminatorIndex = VbsTokenIndex(kTerminators);
+
 uint8_t TerminatorBit(VbsTok token) {
-    const auto found = std::find_if(kTerminators.begin(), kTerminators.end(),
-                                    [token](const TerminatorToken& t) { return t.token == token; });
-    return found == kTerminators.end() ? 0 : found->bit;
+    const int8_t found = kTerminatorIndex[static_cast<uint8_t>(token)];
+    return found < 0 ? 0 : kTerminators[static_cast<size_t>(found)].bit;
 }
 
 struct ComparisonToken {
@@ -67,7 +68,7 @@ void VbsParser::ParseStatements(uint8_t terminators, VbsBlock& out) {
             break;
         }
         if (VbsStmtPtr statement = ParseStatement()) {
-            out.push_back(std::move(statement));
+            Append(out, statement);
         }
         ExpectEndOfStatement();
     }
@@ -95,7 +96,7 @@ void VbsParser::ParseLineStatements(VbsBlock& out) {
             break;
         }
         if (VbsStmtPtr statement = ParseStatement()) {
-            out.push_back(std::move(statement));
+            Append(out, statement);
         }
         ExpectEndOfStatement();
     }
@@ -188,7 +189,7 @@ VbsStmtPtr VbsParser::ParseSimpleStatement() {
         FailAt(VbsError::InvalidUseOfMe, chain->pos);
     }
     Advance();
-    auto assign = std::make_unique<VbsAssignStmt>(pos);
+    auto assign = New<VbsAssignStmt>(pos);
     assign->target = std::move(chain);
     assign->value = ParseExpression();
     return assign;
@@ -197,7 +198,7 @@ VbsStmtPtr VbsParser::ParseSimpleStatement() {
 // "Foo", "Foo 1, 2", "Foo (1)", "Foo (1) + 2, 3". A chain that ends in "(...)" followed by
 // an operator or a comma had its parentheses around the first argument, not the argument list.
 VbsStmtPtr VbsParser::FinishCallStatement(VbsPos pos, VbsExprPtr chain) {
-    auto call = std::make_unique<VbsCallStmt>(pos);
+    auto call = New<VbsCallStmt>(pos);
     if (chain->kind == VbsExprKind::Me) {
         FailAt(VbsError::InvalidUseOfMe, chain->pos);
         return call;
@@ -229,13 +230,13 @@ VbsStmtPtr VbsParser::FinishCallStatement(VbsPos pos, VbsExprPtr chain) {
     if (parenCall.args.empty()) {
         return call;
     }
-    auto first = std::make_unique<VbsParenExpr>(parenCall.argsPos);
-    first->inner = std::move(parenCall.args.front());
+    auto first = New<VbsParenExpr>(parenCall.argsPos);
+    first->inner = parenCall.args.front();
     if (!moreArguments) {
-        call->args.push_back(std::move(first));
+        Append(call->args, VbsExprPtr(first));
         return call;
     }
-    call->args.push_back(ContinueBinary(std::move(first), 0));
+    Append(call->args, ContinueBinary(first, 0));
     if (Accept(VbsTok::Comma)) {
         ParseArgumentList(call->args);
     }
@@ -250,11 +251,11 @@ VbsStmtPtr VbsParser::ParseCallKeyword() {
         return nullptr;
     }
     VbsExprPtr chain = ParseChain(false);
-    auto call = std::make_unique<VbsCallStmt>(pos);
+    auto call = New<VbsCallStmt>(pos);
     if (chain->kind == VbsExprKind::Call) {
         auto& target = chain->As<VbsCallExpr>();
         call->callee = std::move(target.callee);
-        call->args = std::move(target.args);
+        call->args = target.args;
     } else {
         call->callee = std::move(chain);
     }
@@ -268,7 +269,7 @@ VbsStmtPtr VbsParser::ParseSet() {
         Fail(VbsError::ExpectedIdentifier);
         return nullptr;
     }
-    auto assign = std::make_unique<VbsAssignStmt>(pos);
+    auto assign = New<VbsAssignStmt>(pos);
     assign->isSet = true;
     assign->target = ParseChain(false);
     if (assign->target->kind == VbsExprKind::Me) {
@@ -291,7 +292,7 @@ void VbsParser::ExpectEnd(VbsTok what, VbsError ifOther) {
 
 VbsStmtPtr VbsParser::ParseIf() {
     const VbsPos pos = tok_.pos;
-    auto stmt = std::make_unique<VbsIfStmt>(pos);
+    auto stmt = New<VbsIfStmt>(pos);
     Advance();
     VbsIfBranch first;
     first.pos = pos;
@@ -332,7 +333,7 @@ VbsStmtPtr VbsParser::ParseIf() {
 }
 
 VbsStmtPtr VbsParser::ParseSelect() {
-    auto stmt = std::make_unique<VbsSelectStmt>(tok_.pos);
+    auto stmt = New<VbsSelectStmt>(tok_.pos);
     Advance();
     Expect(VbsTok::Case, VbsError::ExpectedCase);
     stmt->subject = ParseExpression();
@@ -400,14 +401,14 @@ VbsStmtPtr VbsParser::ParseFor() {
     VbsStmtPtr result;
     VbsBlock* body = nullptr;
     if (Accept(VbsTok::Each)) {
-        auto stmt = std::make_unique<VbsForEachStmt>(pos);
+        auto stmt = New<VbsForEachStmt>(pos);
         stmt->element = ParseForVariable(&stmt->elementPos);
         Expect(VbsTok::In, VbsError::ExpectedIn);
         stmt->group = ParseExpression();
         body = &stmt->body;
         result = std::move(stmt);
     } else {
-        auto stmt = std::make_unique<VbsForStmt>(pos);
+        auto stmt = New<VbsForStmt>(pos);
         stmt->counter = ParseForVariable(&stmt->counterPos);
         Expect(VbsTok::Equal, VbsError::ExpectedEqual);
         stmt->from = ParseExpression();
@@ -429,7 +430,7 @@ VbsStmtPtr VbsParser::ParseFor() {
 }
 
 VbsStmtPtr VbsParser::ParseDo() {
-    auto stmt = std::make_unique<VbsDoStmt>(tok_.pos);
+    auto stmt = New<VbsDoStmt>(tok_.pos);
     Advance();
     if (At(VbsTok::While) || At(VbsTok::Until)) {
         stmt->test = At(VbsTok::While) ? VbsDoTest::WhileBefore : VbsDoTest::UntilBefore;
@@ -458,7 +459,7 @@ VbsStmtPtr VbsParser::ParseDo() {
 }
 
 VbsStmtPtr VbsParser::ParseWhile() {
-    auto stmt = std::make_unique<VbsWhileStmt>(tok_.pos);
+    auto stmt = New<VbsWhileStmt>(tok_.pos);
     Advance();
     stmt->condition = ParseExpression();
     ExpectEndOfStatement();
@@ -484,7 +485,7 @@ bool VbsParser::ExitAllowed(VbsExitKind what) const {
 }
 
 VbsStmtPtr VbsParser::ParseExit() {
-    auto stmt = std::make_unique<VbsExitStmt>(tok_.pos);
+    auto stmt = New<VbsExitStmt>(tok_.pos);
     Advance();
     const auto found = std::find_if(kExitTargets.begin(), kExitTargets.end(),
                                     [this](const ExitTarget& t) { return t.token == tok_.kind; });
@@ -498,7 +499,7 @@ VbsStmtPtr VbsParser::ParseExit() {
 }
 
 VbsStmtPtr VbsParser::ParseOnError() {
-    auto stmt = std::make_unique<VbsOnErrorStmt>(tok_.pos);
+    auto stmt = New<VbsOnErrorStmt>(tok_.pos);
     Advance();
     if (!AtWord(u"error")) {
         Fail(VbsError::SyntaxError);
@@ -523,7 +524,7 @@ VbsStmtPtr VbsParser::ParseOnError() {
 }
 
 VbsStmtPtr VbsParser::ParseWith() {
-    auto stmt = std::make_unique<VbsWithStmt>(tok_.pos);
+    auto stmt = New<VbsWithStmt>(tok_.pos);
     Advance();
     stmt->object = ParseExpression();
     ExpectEndOfStatement();

@@ -33,7 +33,7 @@ void VbsParser::Advance() {
         tok_ = std::move(*peeked_);
         peeked_.reset();
     } else {
-        tok_ = lexer_.Next();
+        lexer_.Read(tok_);
     }
     if (tok_.kind == VbsTok::Invalid) {
         Fail(tok_.error);
@@ -42,7 +42,10 @@ void VbsParser::Advance() {
 
 const VbsToken& VbsParser::PeekNext() {
     if (!peeked_) {
-        peeked_ = Failed() ? VbsToken{} : lexer_.Next();
+        peeked_.emplace();
+        if (!Failed()) {
+            lexer_.Read(*peeked_);
+        }
     }
     return *peeked_;
 }
@@ -102,6 +105,13 @@ VbsNameId VbsParser::TakeName(VbsError ifMissing, VbsPos* pos) {
     return id;
 }
 
+// A copy of the text in the tree's arena, so the tree does not depend on the source text.
+TextView VbsParser::Keep(TextView text) {
+    char16_t* chars = program_.nodes.NewArray<char16_t>(text.size());
+    std::copy(text.begin(), text.end(), chars);
+    return TextView(chars, text.size());
+}
+
 void VbsParser::FailAt(VbsError error, VbsPos pos) {
     if (!Failed()) {
         error_ =
@@ -129,7 +139,8 @@ VbsExpressionResult VbsParser::ParseExpressionText() {
     if (Failed()) {
         expression.reset();
     }
-    return VbsExpressionResult{std::move(program_.names), std::move(expression), std::move(error_)};
+    return VbsExpressionResult{std::move(program_.nodes), std::move(program_.names), expression,
+                               std::move(error_)};
 }
 
 VbsParseResult VbsParse(TextView source) {

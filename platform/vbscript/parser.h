@@ -26,6 +26,7 @@ struct VbsParseResult {
 };
 
 struct VbsExpressionResult {
+    VbsArena nodes;                      // holds every node of the tree
     VbsNameTable names;                  // names the expression refers to
     VbsExprPtr expression;               // the tree; null when there is an error
     std::optional<VbsSyntaxError> error; // set when the text did not parse

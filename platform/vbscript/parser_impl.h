@@ -11,7 +11,20 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
+
+// Where each token kind stands in a table of entries that each name a `token`, or -1: so a
+// parse step finds its entry with one load instead of a search.
+template <class Entry, size_t N>
+constexpr std::array<int8_t, 256> VbsTokenIndex(const std::array<Entry, N>& entries) {
+    static_assert(N < 128);
+    std::array<int8_t, 256> index{};
+    index.fill(-1);
+    for (size_t i = 0; i < N; ++i) {
+        index[static_cast<uint8_t>(entries[i].token)] = static_cast<int8_t>(i);
+    }
+    return index;
+}
 
 // Keywords that end a block. A block stops at one of them when it, or a construct around
 // it, accepts that keyword; otherwise the keyword is a misplaced statement.
@@ -27,7 +40,10 @@ enum VbsTerminator : uint8_t {
 
 class VbsParser {
 public:
-    explicit VbsParser(TextView source) : source_(source), lexer_(source) {}
+    explicit VbsParser(TextView source) : source_(source), lexer_(source) {
+        // Long texts are mostly declarations, with about a new name a line.
+        program_.names.Reserve(source.size() / kCharsPerName);
+    }
 
     VbsParseResult ParseProgram();
     VbsExpressionResult ParseExpressionText();
@@ -71,6 +87,15 @@ private:
     void FailAt(VbsError error, VbsPos pos);
     bool Failed() const { return error_.has_value(); }
     VbsNameId Intern(TextView name) { return program_.names.Intern(name); }
+    template <class Node>
+    Node* New(VbsPos pos) {
+        return program_.nodes.New<Node>(pos);
+    }
+    template <class T>
+    void Append(VbsList<T>& list, const T& item) {
+        list.Push(program_.nodes, item);
+    }
+    TextView Keep(TextView text);
     void AddDepth(int levels);
 
     // ---- expressions (parse_expr.cpp) ----
@@ -83,7 +108,7 @@ private:
     VbsExprPtr ParseChain(bool statementHead);
     VbsExprPtr ParseCallArguments(VbsExprPtr callee);
     void ParseArgumentList(VbsExprList& args);
-    VbsExprPtr MissingHere() const;
+    VbsExprPtr MissingHere();
     static bool StartsExpression(VbsTok kind);
     static bool IsBinaryOperator(VbsTok kind);
 
@@ -129,8 +154,11 @@ private:
     void DeclareClassMember(const VbsProcedure& proc, std::optional<VbsPos> defaultPos);
     void DeclarePlainMember(VbsNameId name, VbsPos pos);
     void DeclareVariable(VbsNameId name, VbsPos pos);
+    void DeclareIn(std::vector<uint32_t>& marks, uint32_t scope, VbsNameId name, VbsPos pos);
     void DeclareGlobal(VbsNameId name, VbsPos pos);
     void DeclareLocal(VbsNameId name, VbsPos pos);
+
+    static constexpr size_t kCharsPerName = 32; // text per distinct name, for the first guess
 
     TextView source_;                     // the text being parsed
     VbsLexer lexer_;                      // where tokens come from
@@ -139,17 +167,18 @@ private:
     std::optional<VbsSyntaxError> error_; // the first error; parsing stops there
     VbsProgram program_;                  // the tree being built
 
-    int depth_ = 0;                    // nesting levels entered now
-    int blockDepth_ = 0;               // blocks of compound statements around the current one
-    uint8_t openTerminators_ = 0;      // terminators some open construct accepts
-    int lineIfDepth_ = 0;              // single-line Ifs being parsed: Else ends their statements
-    bool firstOnLine_ = true;          // the next statement starts its line
-    bool statementFirstOnLine_ = true; // the statement being parsed started its line
-    bool seenStatement_ = false;       // a statement came before (Option Explicit must be first)
-    int doDepth_ = 0;                  // Do loops around the current statement
-    int forDepth_ = 0;                 // For and For Each loops around the current statement
-    VbsProcedure* proc_ = nullptr;     // the procedure being parsed, if any
-    ClassState* class_ = nullptr;      // the class being parsed, if any
-    std::unordered_set<VbsNameId> globalNames_; // script-level names declared in this text
-    std::unordered_set<VbsNameId> localNames_;  // parameters and locals of proc_
+    int depth_ = 0;                     // nesting levels entered now
+    int blockDepth_ = 0;                // blocks of compound statements around the current one
+    uint8_t openTerminators_ = 0;       // terminators some open construct accepts
+    int lineIfDepth_ = 0;               // single-line Ifs being parsed: Else ends their statements
+    bool firstOnLine_ = true;           // the next statement starts its line
+    bool statementFirstOnLine_ = true;  // the statement being parsed started its line
+    bool seenStatement_ = false;        // a statement came before (Option Explicit must be first)
+    int doDepth_ = 0;                   // Do loops around the current statement
+    int forDepth_ = 0;                  // For and For Each loops around the current statement
+    VbsProcedure* proc_ = nullptr;      // the procedure being parsed, if any
+    ClassState* class_ = nullptr;       // the class being parsed, if any
+    std::vector<uint32_t> globalMarks_; // by name id: 1 when declared at script level
+    std::vector<uint32_t> localMarks_;  // by name id: procedureScope_ when declared in proc_
+    uint32_t procedureScope_ = 0;       // counts the procedures begun, so marks never go stale
 };

@@ -18,7 +18,7 @@ enum class VbsTok : uint8_t {
     Invalid,    // a lexical error; the token's error field says which
     Identifier, // a name; text holds it as written (without brackets)
     Number,     // a numeric literal; number and numberKind hold its value
-    String,     // a string literal; text holds its value with doubled quotes undone
+    String,     // a string literal; text holds what stands between the quotes, as written
     Date,       // a date literal; text holds what stands between the '#' signs
     Comma,
     LParen,
@@ -103,5 +103,5 @@ struct VbsToken {
     VbsNumberKind numberKind = VbsNumberKind::Integer; // subtype of a Number
     double number = 0.0;                    // value of a Number (exact for Integer and Long)
     VbsError error = VbsError::SyntaxError; // what went wrong, for an Invalid token
-    Text text;                              // Identifier, String or Date content
+    TextView text;                          // Identifier, String or Date content, in the source
 };

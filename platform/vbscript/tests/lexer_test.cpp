@@ -1,5 +1,6 @@
 #include "platform/vbscript/lexer.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -7,8 +8,9 @@
 namespace {
 
 std::vector<VbsToken> Lex(std::string_view source) {
-    const Text text = TextFromUtf8(source); // the lexer reads it in place
-    VbsLexer lexer(text);
+    // The lexer reads the text in place and tokens view into it, so every text stays.
+    static std::deque<Text> texts;
+    VbsLexer lexer(texts.emplace_back(TextFromUtf8(source)));
     std::vector<VbsToken> tokens;
     do {
         tokens.push_back(lexer.Next());
@@ -99,6 +101,8 @@ TEST(VbsLexer, NumbersGetTheirSubtype) {
         {"2147483647", VbsNumberKind::Long, 2147483647.0},
         {"2147483648", VbsNumberKind::Double, 2147483648.0},
         {"00012", VbsNumberKind::Integer, 12},
+        {"000000000000000000000012", VbsNumberKind::Integer, 12},
+        {"99999999999999999999", VbsNumberKind::Double, 1e20},
         {"1.5", VbsNumberKind::Double, 1.5},
         {"1.", VbsNumberKind::Double, 1.0},
         {".25", VbsNumberKind::Double, 0.25},
@@ -149,9 +153,10 @@ TEST(VbsLexer, AmpersandWithoutRadixDigitsConcatenates) {
 TEST(VbsLexer, StringsUndoDoubledQuotes) {
     const VbsToken token = Only("\"say \"\"hi\"\"\"");
     EXPECT_EQ(token.kind, K::String);
-    EXPECT_EQ(token.text, u"say \"hi\"");
-    EXPECT_EQ(Only("\"\"").text, u"");
-    EXPECT_EQ(Only("\"'not a comment\"").text, u"'not a comment");
+    EXPECT_EQ(token.text, u"say \"\"hi\"\"");
+    EXPECT_EQ(VbsStringValue(token.text), u"say \"hi\"");
+    EXPECT_EQ(VbsStringValue(Only("\"\"").text), u"");
+    EXPECT_EQ(VbsStringValue(Only("\"'not a comment\"").text), u"'not a comment");
     const std::vector<VbsToken> tokens = Lex("x = \"open\r\ny");
     ASSERT_EQ(tokens.size(), 3u);
     EXPECT_EQ(tokens[2].kind, K::Invalid);
