@@ -164,14 +164,24 @@ void VbsCompiler::DeclareUnitName(VbsNameId name, VbsPos pos, VbsBindKind kind) 
         Fail(VbsError::NameRedefined, pos);
         return;
     }
-    unitNames_[name] = UnitName{binding, nullptr, declarations_.size()};
+    unitNames_[name] = UnitName{true, binding, nullptr, declarations_.size()};
     VbsDeclaration& decl = declarations_.emplace_back();
     decl.binding = binding;
     decl.kind = kind;
     decl.pos = pos;
 }
 
+const VbsCompiler::UnitName* VbsCompiler::FindUnitName(VbsNameId name) const {
+    return name < unitNames_.size() && unitNames_[name].declared ? &unitNames_[name] : nullptr;
+}
+
 void VbsCompiler::DeclareUnitNames(const VbsProgram& program, const Collected& top) {
+    // Constants point into declarations_, so it is made as large as it will get; every global
+    // the unit brings in is one of its names.
+    unitNames_.resize(names_.Size());
+    declarations_.reserve(top.vars.size() + top.consts.size() + program.procedures.size() +
+                          program.classes.size());
+    context_.Globals().Reserve(names_.Size());
     if (scope_ == nullptr) {
         for (const VbsVarDecl* var : top.vars) {
             DeclareUnitName(var->name, var->pos, VbsBindKind::Variable);
@@ -181,9 +191,9 @@ void VbsCompiler::DeclareUnitNames(const VbsProgram& program, const Collected& t
             if (Failed()) {
                 return;
             }
-            const CVariant& value = unitConsts_[decl->name] = ConstantValue(*decl->value);
+            CVariant& value = declarations_.back().value;
+            value = ConstantValue(*decl->value);
             unitNames_[decl->name].constant = &value;
-            declarations_.back().value = value;
         }
     }
     for (const VbsProcedure& proc : program.procedures) {
@@ -450,12 +460,12 @@ VbsCompileResult VbsCompiler::Program(const VbsProgram& program) {
     for (const VbsClass& cls : program.classes) {
         std::shared_ptr<VbsClassInfo> info = BuildClass(cls);
         CompileClass(cls, *info);
-        declarations_[unitNames_[cls.name].declaration].cls = info;
+        declarations_[FindUnitName(cls.name)->declaration].cls = info;
         unit->classes.push_back(std::move(info));
     }
     for (const VbsProcedure& proc : program.procedures) {
         std::unique_ptr<VbsCode> code = CompileProcedure(proc, nullptr);
-        declarations_[unitNames_[proc.name].declaration].procedure = code.get();
+        declarations_[FindUnitName(proc.name)->declaration].procedure = code.get();
         unit->procedures.push_back(std::move(code));
     }
     unit->body = NewCode(VbsCodeKind::Script, u"");
