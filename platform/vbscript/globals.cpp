@@ -52,7 +52,9 @@ void VbsGlobalTable::Reserve(size_t count) {
         blockUsed_ = 0;
         blocks_.push_back(std::make_unique<VbsGlobal[]>(blockSize_));
     }
-    entries_.reserve(entries_.size() + count);
+    if (entries_.capacity() - entries_.size() < count) {
+        entries_.reserve(std::max(entries_.size() + count, entries_.capacity() * 2));
+    }
 }
 
 std::optional<uint32_t> VbsGlobalTable::Find(TextView folded) const {
