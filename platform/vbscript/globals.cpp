@@ -9,6 +9,8 @@ namespace {
 
 // Entries a block holds at least: the built-ins and new names a few commands bring in.
 constexpr size_t kMinBlock = 32;
+// Characters a block of names holds at least.
+constexpr size_t kMinTextBlock = 4096;
 
 } // namespace
 
@@ -57,6 +59,20 @@ void VbsGlobalTable::Reserve(size_t count) {
     }
 }
 
+TextView VbsGlobalTable::Keep(TextView folded) {
+    if (textFree_ < folded.size() + 1) {
+        textFree_ = std::max(folded.size() + 1, kMinTextBlock);
+        textNext_ =
+            texts_.emplace_back(std::make_unique_for_overwrite<char16_t[]>(textFree_)).get();
+    }
+    char16_t* const kept = textNext_;
+    std::copy(folded.begin(), folded.end(), kept);
+    kept[folded.size()] = u'\0';
+    textNext_ += folded.size() + 1;
+    textFree_ -= folded.size() + 1;
+    return {kept, folded.size()};
+}
+
 std::optional<uint32_t> VbsGlobalTable::Find(TextView folded) const {
     if (buckets_.empty()) {
         return std::nullopt;
@@ -74,7 +90,7 @@ uint32_t VbsGlobalTable::Intern(TextView folded) {
     Bucket& bucket = buckets_[Locate(folded, hash)];
     if (bucket.entry == 0) {
         VbsGlobal& entry = blocks_.back()[blockUsed_++];
-        entry.name = Text(folded);
+        entry.name = Keep(folded);
         entries_.push_back(&entry);
         bucket = Bucket{static_cast<uint32_t>(entries_.size()), hash};
     }
@@ -92,4 +108,7 @@ void VbsGlobalTable::Clear() {
     blocks_.clear();
     blockSize_ = 0;
     blockUsed_ = 0;
+    texts_.clear();
+    textNext_ = nullptr;
+    textFree_ = 0;
 }

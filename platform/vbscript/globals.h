@@ -30,7 +30,7 @@ enum class VbsBindKind : uint8_t {
 };
 
 struct VbsGlobal {
-    Text name;                                  // folded
+    TextView name;                              // folded; kept by the table, NUL after it
     VbsBindKind kind = VbsBindKind::Unresolved; // what the name stands for now
     bool declared = false;                      // a declaration made it (not first use)
     CVariant value;                             // a Variable's or Constant's value
@@ -68,6 +68,8 @@ private:
     // The place that holds the name, or the empty one where it would go.
     size_t Locate(TextView folded, uint32_t hash) const;
     void Rehash(size_t buckets);
+    // A copy of the name, followed by a NUL, in the table's own storage.
+    TextView Keep(TextView folded);
 
     // By index, each pointing into a block of blocks_, so entries stay in place and indexing
     // is one load.
@@ -76,4 +78,7 @@ private:
     size_t blockSize_ = 0;                             // entries the last block holds
     size_t blockUsed_ = 0;                             // of which in use
     std::vector<Bucket> buckets_;                      // folded name to index; a power of two
+    std::vector<std::unique_ptr<char16_t[]>> texts_;   // the names, many to a block
+    char16_t* textNext_ = nullptr;                     // where the next name goes in the last one
+    size_t textFree_ = 0;                              // characters left there
 };
