@@ -164,6 +164,9 @@ void VbsCompiler::DeclareUnitName(VbsNameId name, VbsPos pos, VbsBindKind kind) 
         Fail(VbsError::NameRedefined, pos);
         return;
     }
+    if (unitNames_.empty()) {
+        unitNames_.resize(names_.Size());
+    }
     unitNames_[name] = UnitName{true, binding, nullptr, declarations_.size()};
     VbsDeclaration& decl = declarations_.emplace_back();
     decl.binding = binding;
@@ -178,7 +181,6 @@ const VbsCompiler::UnitName* VbsCompiler::FindUnitName(VbsNameId name) const {
 void VbsCompiler::DeclareUnitNames(const VbsProgram& program, const Collected& top) {
     // Constants point into declarations_, so it is made as large as it will get; every global
     // the unit brings in is one of its names.
-    unitNames_.resize(names_.Size());
     declarations_.reserve(top.vars.size() + top.consts.size() + program.procedures.size() +
                           program.classes.size());
     context_.Globals().Reserve(names_.Size());
@@ -206,6 +208,10 @@ void VbsCompiler::DeclareUnitNames(const VbsProgram& program, const Collected& t
 
 std::unique_ptr<VbsCode> VbsCompiler::NewCode(VbsCodeKind kind, TextView name) {
     auto code = std::make_unique<VbsCode>();
+    // A short command's code fits without growing.
+    constexpr size_t kShortCode = 16;
+    code->code.reserve(kShortCode);
+    code->positions.reserve(kShortCode);
     code->kind = kind;
     code->name = Text(name);
     code->optionExplicit = optionExplicit_;
