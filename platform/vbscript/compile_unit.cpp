@@ -206,17 +206,15 @@ void VbsCompiler::DeclareUnitNames(const VbsProgram& program, const Collected& t
     }
 }
 
-std::unique_ptr<VbsCode> VbsCompiler::NewCode(VbsCodeKind kind, TextView name) {
-    auto code = std::make_unique<VbsCode>();
+void VbsCompiler::StartCode(VbsCode& code, VbsCodeKind kind, TextView name) {
     // A short command's code fits without growing.
     constexpr size_t kShortCode = 16;
-    code->code.reserve(kShortCode);
-    code->positions.reserve(kShortCode);
-    code->kind = kind;
-    code->name = Text(name);
-    code->optionExplicit = optionExplicit_;
-    code->source = source_;
-    return code;
+    code.code.reserve(kShortCode);
+    code.positions.reserve(kShortCode);
+    code.kind = kind;
+    code.name = Text(name);
+    code.optionExplicit = optionExplicit_;
+    code.source = source_;
 }
 
 uint32_t VbsCompiler::HiddenSlot() {
@@ -348,7 +346,8 @@ void VbsCompiler::FinishCode(Proc& proc) {
 
 std::unique_ptr<VbsCode> VbsCompiler::CompileProcedure(const VbsProcedure& proc,
                                                        const VbsClassInfo* owner) {
-    auto code = NewCode(CodeKindOf(proc.kind), names_.Spelling(proc.name));
+    auto code = std::make_unique<VbsCode>();
+    StartCode(*code, CodeKindOf(proc.kind), names_.Spelling(proc.name));
     code->owner = owner;
     Proc state(*code, failed_);
     state.isProcedure = true;
@@ -474,8 +473,8 @@ VbsCompileResult VbsCompiler::Program(const VbsProgram& program) {
         declarations_[FindUnitName(proc.name)->declaration].procedure = code.get();
         unit->procedures.push_back(std::move(code));
     }
-    unit->body = NewCode(VbsCodeKind::Script, u"");
-    Proc state(*unit->body, failed_);
+    StartCode(unit->body, VbsCodeKind::Script, u"");
+    Proc state(unit->body, failed_);
     proc_ = &state;
     if (scope_ != nullptr) {
         class_ = scope_->owner;
@@ -492,8 +491,8 @@ VbsCompileResult VbsCompiler::Program(const VbsProgram& program) {
 VbsCompileResult VbsCompiler::Expression(const VbsExpr& expression) {
     auto unit = std::make_shared<VbsUnit>();
     unit->source = source_;
-    unit->body = NewCode(VbsCodeKind::Script, u"");
-    Proc state(*unit->body, failed_);
+    StartCode(unit->body, VbsCodeKind::Script, u"");
+    Proc state(unit->body, failed_);
     proc_ = &state;
     if (scope_ != nullptr) {
         class_ = scope_->owner;

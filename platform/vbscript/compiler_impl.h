@@ -88,7 +88,7 @@ private:
     std::unique_ptr<VbsCode> CompileProcedure(const VbsProcedure& proc, const VbsClassInfo* owner);
     void DeclareLocals(Proc& proc, const Collected& found);
     void EmitArrayPrologue(const std::vector<const VbsVarDecl*>& vars);
-    std::unique_ptr<VbsCode> NewCode(VbsCodeKind kind, TextView name);
+    void StartCode(VbsCode& code, VbsCodeKind kind, TextView name);
     void OpenScopeParams(Proc& proc);
     void FinishCode(Proc& proc);
     VbsCompileResult Finish(std::shared_ptr<VbsUnit> unit);

@@ -253,7 +253,7 @@ HRESULT CVbsEngine::RunUnit(const VbsUnit& unit, VARIANT* result, EXCEPINFO* exc
         site_->OnEnterScript();
     }
     VARIANT value{};
-    const HRESULT hr = context->Vm().Run(*unit.body, nullptr, {}, result ? &value : nullptr);
+    const HRESULT hr = context->Vm().Run(unit.body, nullptr, {}, result ? &value : nullptr);
     if (site_) {
         site_->OnLeaveScript();
     }
