@@ -30,7 +30,7 @@ public:
             return;
         }
         Spare& spare = SpareOfThread();
-        if (spare.pages == nullptr && madvise(data_, Bytes(), MADV_DONTNEED) == 0) {
+        if (!spare.ended && spare.pages == nullptr && madvise(data_, Bytes(), MADV_DONTNEED) == 0) {
             spare.pages = data_;
             spare.bytes = Bytes();
             return;
@@ -46,21 +46,26 @@ public:
     explicit operator bool() const { return data_ != nullptr; }
 
 private:
-    // Storage no engine uses, its pages zero.
+    // Storage no engine uses, its pages zero. Plain data, so it stays usable while the thread
+    // ends: storage freed after the thread's end is unmapped at once.
     struct Spare {
-        Spare() = default;
-        Spare(const Spare&) = delete;
-        Spare& operator=(const Spare&) = delete;
-        ~Spare() {
-            if (pages != nullptr) {
-                munmap(pages, bytes);
-            }
-        }
         void* pages = nullptr;
         size_t bytes = 0;
+        bool ended = false; // the thread is ending: nothing is kept any more
+    };
+    // Unmaps the spare when the thread ends.
+    struct SpareRelease {
+        Spare& spare;
+        ~SpareRelease() {
+            if (spare.pages != nullptr) {
+                munmap(spare.pages, spare.bytes);
+            }
+            spare = Spare{nullptr, 0, true};
+        }
     };
     static Spare& SpareOfThread() {
         thread_local Spare spare;
+        thread_local SpareRelease release{spare};
         return spare;
     }
 
