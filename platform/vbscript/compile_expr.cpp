@@ -130,11 +130,11 @@ VbsCompiler::NameRef VbsCompiler::Resolve(VbsNameId name, bool withArgs) {
                        : NameRef{RefKind::Member, static_cast<uint32_t>(member)};
         }
     }
-    if (const auto unit = unitNames_.find(name); unit != unitNames_.end()) {
-        if (unit->second.constant != nullptr) {
-            return NameRef{RefKind::Constant, 0, 0, &unit->second.constant->Get()};
+    if (const UnitName* unit = FindUnitName(name)) {
+        if (unit->constant != nullptr) {
+            return NameRef{RefKind::Constant, 0, 0, &unit->constant->Get()};
         }
-        return NameRef{RefKind::Global, unit->second.binding};
+        return NameRef{RefKind::Global, unit->binding};
     }
     const uint32_t binding = context_.Bind(Folded(name));
     const VbsGlobal& global = context_.Globals()[binding];
@@ -229,10 +229,9 @@ void VbsCompiler::Expr(const VbsExpr& expr) {
     }
     case VbsExprKind::New: {
         const auto& created = expr.As<VbsNewExpr>();
-        const auto unit = unitNames_.find(created.className);
-        const uint32_t binding = unit != unitNames_.end()
-                                     ? unit->second.binding
-                                     : context_.Bind(Folded(created.className));
+        const UnitName* unit = FindUnitName(created.className);
+        const uint32_t binding =
+            unit != nullptr ? unit->binding : context_.Bind(Folded(created.className));
         Emit(VbsOp::New, created.namePos, 1, static_cast<int32_t>(binding));
         break;
     }

@@ -136,8 +136,8 @@ bool VbsCompiler::AppendTo(const VbsAssignStmt& stmt) {
         ref.kind == RefKind::Local || ref.kind == RefKind::Field ||
         (ref.kind == RefKind::Global && context_.Globals()[ref.index].declared &&
          context_.Globals()[ref.index].kind == VbsBindKind::Variable) ||
-        (ref.kind == RefKind::Global && unitNames_.count(name) != 0 &&
-         declarations_[unitNames_[name].declaration].kind == VbsBindKind::Variable);
+        (ref.kind == RefKind::Global && FindUnitName(name) != nullptr &&
+         declarations_[FindUnitName(name)->declaration].kind == VbsBindKind::Variable);
     if (!variable || !std::all_of(spine.begin(), spine.end(), [this](const VbsBinaryExpr* link) {
             return Pure(*link->right);
         })) {

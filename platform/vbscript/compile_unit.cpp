@@ -164,14 +164,26 @@ void VbsCompiler::DeclareUnitName(VbsNameId name, VbsPos pos, VbsBindKind kind) 
         Fail(VbsError::NameRedefined, pos);
         return;
     }
-    unitNames_[name] = UnitName{binding, nullptr, declarations_.size()};
+    if (unitNames_.empty()) {
+        unitNames_.resize(names_.Size());
+    }
+    unitNames_[name] = UnitName{true, binding, nullptr, declarations_.size()};
     VbsDeclaration& decl = declarations_.emplace_back();
     decl.binding = binding;
     decl.kind = kind;
     decl.pos = pos;
 }
 
+const VbsCompiler::UnitName* VbsCompiler::FindUnitName(VbsNameId name) const {
+    return name < unitNames_.size() && unitNames_[name].declared ? &unitNames_[name] : nullptr;
+}
+
 void VbsCompiler::DeclareUnitNames(const VbsProgram& program, const Collected& top) {
+    // Constants point into declarations_, so it is made as large as it will get; every global
+    // the unit brings in is one of its names.
+    declarations_.reserve(top.vars.size() + top.consts.size() + program.procedures.size() +
+                          program.classes.size());
+    context_.Globals().Reserve(names_.Size());
     if (scope_ == nullptr) {
         for (const VbsVarDecl* var : top.vars) {
             DeclareUnitName(var->name, var->pos, VbsBindKind::Variable);
@@ -181,9 +193,9 @@ void VbsCompiler::DeclareUnitNames(const VbsProgram& program, const Collected& t
             if (Failed()) {
                 return;
             }
-            const CVariant& value = unitConsts_[decl->name] = ConstantValue(*decl->value);
+            CVariant& value = declarations_.back().value;
+            value = ConstantValue(*decl->value);
             unitNames_[decl->name].constant = &value;
-            declarations_.back().value = value;
         }
     }
     for (const VbsProcedure& proc : program.procedures) {
@@ -194,13 +206,15 @@ void VbsCompiler::DeclareUnitNames(const VbsProgram& program, const Collected& t
     }
 }
 
-std::unique_ptr<VbsCode> VbsCompiler::NewCode(VbsCodeKind kind, TextView name) {
-    auto code = std::make_unique<VbsCode>();
-    code->kind = kind;
-    code->name = Text(name);
-    code->optionExplicit = optionExplicit_;
-    code->source = source_;
-    return code;
+void VbsCompiler::StartCode(VbsCode& code, VbsCodeKind kind, TextView name) {
+    // A short command's code fits without growing.
+    constexpr size_t kShortCode = 16;
+    code.code.reserve(kShortCode);
+    code.positions.reserve(kShortCode);
+    code.kind = kind;
+    code.name = Text(name);
+    code.optionExplicit = optionExplicit_;
+    code.source = source_;
 }
 
 uint32_t VbsCompiler::HiddenSlot() {
@@ -332,7 +346,8 @@ void VbsCompiler::FinishCode(Proc& proc) {
 
 std::unique_ptr<VbsCode> VbsCompiler::CompileProcedure(const VbsProcedure& proc,
                                                        const VbsClassInfo* owner) {
-    auto code = NewCode(CodeKindOf(proc.kind), names_.Spelling(proc.name));
+    auto code = std::make_unique<VbsCode>();
+    StartCode(*code, CodeKindOf(proc.kind), names_.Spelling(proc.name));
     code->owner = owner;
     Proc state(*code, failed_);
     state.isProcedure = true;
@@ -450,16 +465,16 @@ VbsCompileResult VbsCompiler::Program(const VbsProgram& program) {
     for (const VbsClass& cls : program.classes) {
         std::shared_ptr<VbsClassInfo> info = BuildClass(cls);
         CompileClass(cls, *info);
-        declarations_[unitNames_[cls.name].declaration].cls = info;
+        declarations_[FindUnitName(cls.name)->declaration].cls = info;
         unit->classes.push_back(std::move(info));
     }
     for (const VbsProcedure& proc : program.procedures) {
         std::unique_ptr<VbsCode> code = CompileProcedure(proc, nullptr);
-        declarations_[unitNames_[proc.name].declaration].procedure = code.get();
+        declarations_[FindUnitName(proc.name)->declaration].procedure = code.get();
         unit->procedures.push_back(std::move(code));
     }
-    unit->body = NewCode(VbsCodeKind::Script, u"");
-    Proc state(*unit->body, failed_);
+    StartCode(unit->body, VbsCodeKind::Script, u"");
+    Proc state(unit->body, failed_);
     proc_ = &state;
     if (scope_ != nullptr) {
         class_ = scope_->owner;
@@ -476,8 +491,8 @@ VbsCompileResult VbsCompiler::Program(const VbsProgram& program) {
 VbsCompileResult VbsCompiler::Expression(const VbsExpr& expression) {
     auto unit = std::make_shared<VbsUnit>();
     unit->source = source_;
-    unit->body = NewCode(VbsCodeKind::Script, u"");
-    Proc state(*unit->body, failed_);
+    StartCode(unit->body, VbsCodeKind::Script, u"");
+    Proc state(unit->body, failed_);
     proc_ = &state;
     if (scope_ != nullptr) {
         class_ = scope_->owner;

@@ -33,7 +33,7 @@ struct VbsUnit {
     std::shared_ptr<const VbsSource> source;            // its text
     std::vector<std::unique_ptr<VbsCode>> procedures;   // script-level Subs and Functions
     std::vector<std::shared_ptr<VbsClassInfo>> classes; // its classes
-    std::unique_ptr<VbsCode> body;                      // the script-level statements
+    VbsCode body;                                       // the script-level statements
     std::vector<VbsDeclaration> declarations;           // global names it declares
 };
 

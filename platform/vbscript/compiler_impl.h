@@ -64,8 +64,9 @@ private:
 
     // A script-level name this unit declares.
     struct UnitName {
+        bool declared = false;              // the unit declares the name
         uint32_t binding = 0;               // its global entry
-        const CVariant* constant = nullptr; // a Const's value
+        const CVariant* constant = nullptr; // a Const's value (in declarations_)
         size_t declaration = 0;             // its entry in declarations_
     };
 
@@ -79,13 +80,15 @@ private:
     // ---- units and declarations (compile_unit.cpp) ----
     static void Collect(const VbsBlock& block, Collected& out);
     void DeclareUnitName(VbsNameId name, VbsPos pos, VbsBindKind kind);
+    // The unit's own declaration of the name; null when it declares none.
+    const UnitName* FindUnitName(VbsNameId name) const;
     void DeclareUnitNames(const VbsProgram& program, const Collected& top);
     std::shared_ptr<VbsClassInfo> BuildClass(const VbsClass& cls);
     void CompileClass(const VbsClass& cls, VbsClassInfo& info);
     std::unique_ptr<VbsCode> CompileProcedure(const VbsProcedure& proc, const VbsClassInfo* owner);
     void DeclareLocals(Proc& proc, const Collected& found);
     void EmitArrayPrologue(const std::vector<const VbsVarDecl*>& vars);
-    std::unique_ptr<VbsCode> NewCode(VbsCodeKind kind, TextView name);
+    void StartCode(VbsCode& code, VbsCodeKind kind, TextView name);
     void OpenScopeParams(Proc& proc);
     void FinishCode(Proc& proc);
     VbsCompileResult Finish(std::shared_ptr<VbsUnit> unit);
@@ -151,16 +154,15 @@ private:
     TextView Folded(VbsNameId name) const { return names_.Folded(name); }
     static uint8_t CountOperand(size_t count, bool& tooMany);
 
-    VbsContext& context_;                                // the engine whose globals names bind to
-    const VbsNameTable& names_;                          // the names of the tree
-    std::shared_ptr<const VbsSource> source_;            // the text compiled
-    const VbsCode* scope_;                               // Execute/Eval: the procedure it runs in
-    bool optionExplicit_ = false;                        // the text said Option Explicit
-    Proc* proc_ = nullptr;                               // the code being compiled now
-    const VbsClassInfo* class_ = nullptr;                // the class whose members are in scope
-    std::unordered_map<VbsNameId, UnitName> unitNames_;  // script-level declarations
-    std::unordered_map<VbsNameId, CVariant> unitConsts_; // their Const values
-    std::vector<VbsDeclaration> declarations_;           // to commit
-    std::optional<VbsSyntaxError> error_;                // the first compile error
-    bool failed_ = false;                                // error_ is set
+    VbsContext& context_;                      // the engine whose globals names bind to
+    const VbsNameTable& names_;                // the names of the tree
+    std::shared_ptr<const VbsSource> source_;  // the text compiled
+    const VbsCode* scope_;                     // Execute/Eval: the procedure it runs in
+    bool optionExplicit_ = false;              // the text said Option Explicit
+    Proc* proc_ = nullptr;                     // the code being compiled now
+    const VbsClassInfo* class_ = nullptr;      // the class whose members are in scope
+    std::vector<UnitName> unitNames_;          // script-level declarations, by name
+    std::vector<VbsDeclaration> declarations_; // to commit; never grows after declaring
+    std::optional<VbsSyntaxError> error_;      // the first compile error
+    bool failed_ = false;                      // error_ is set
 };

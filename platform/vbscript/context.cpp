@@ -71,7 +71,7 @@ bool VbsContext::Resolve(VbsGlobal& entry) {
             continue;
         }
         IDispatch* object = ItemObject(i);
-        const OLECHAR* name = entry.name.c_str();
+        const OLECHAR* name = entry.name.data();
         DISPID dispid = DISPID_UNKNOWN;
         if (object != nullptr &&
             SUCCEEDED(object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_EN_US, &dispid))) {

@@ -19,7 +19,9 @@ CVbsEngine::CVbsEngine() : context_(VbsContext::Create()) {
 }
 
 CVbsEngine::~CVbsEngine() {
-    context_->Close();
+    if (context_) {
+        context_->Close();
+    }
     --liveEngines;
 }
 
@@ -61,6 +63,14 @@ ULONG CVbsEngine::Release() {
     return left;
 }
 
+VbsContext& CVbsEngine::Context() {
+    if (!context_) {
+        context_ = VbsContext::Create();
+        context_->SetStepLimit(stepLimit_);
+    }
+    return *context_;
+}
+
 bool CVbsEngine::Started() const {
     return state_ == SCRIPTSTATE_STARTED || state_ == SCRIPTSTATE_CONNECTED ||
            state_ == SCRIPTSTATE_DISCONNECTED;
@@ -81,7 +91,7 @@ HRESULT CVbsEngine::SetScriptSite(IActiveScriptSite* site) {
         return E_UNEXPECTED;
     }
     site_ = CInterfacePtr<IActiveScriptSite>(site);
-    context_->SetSite(site);
+    Context().SetSite(site);
     return S_OK;
 }
 
@@ -100,6 +110,7 @@ HRESULT CVbsEngine::InitNew() {
     if (state_ != SCRIPTSTATE_UNINITIALIZED && state_ != SCRIPTSTATE_CLOSED) {
         return E_UNEXPECTED;
     }
+    Context();
     ChangeState(SCRIPTSTATE_INITIALIZED);
     return S_OK;
 }
@@ -143,13 +154,15 @@ HRESULT CVbsEngine::GetScriptState(SCRIPTSTATE* state) {
 }
 
 HRESULT CVbsEngine::Close() {
-    if (context_->Vm().Running()) {
+    if (context_ && context_->Vm().Running()) {
         return E_UNEXPECTED;
     }
     waiting_.clear();
-    context_->Close();
-    context_ = VbsContext::Create();
-    context_->SetStepLimit(stepLimit_);
+    // The next context is made when the engine is initialised again, if ever.
+    if (context_) {
+        context_->Close();
+        context_.reset();
+    }
     ChangeState(SCRIPTSTATE_CLOSED);
     site_.Reset();
     return S_OK;
@@ -182,7 +195,7 @@ HRESULT CVbsEngine::GetScriptDispatch(const OLECHAR* itemName, IDispatch** dispa
 }
 
 HRESULT CVbsEngine::InterruptScriptThread(SCRIPTTHREADID, const EXCEPINFO*, uint32_t) {
-    if (context_->Vm().Running()) {
+    if (context_ && context_->Vm().Running()) {
         context_->Vm().Interrupt();
     }
     return S_OK;
@@ -190,7 +203,9 @@ HRESULT CVbsEngine::InterruptScriptThread(SCRIPTTHREADID, const EXCEPINFO*, uint
 
 HRESULT CVbsEngine::SetStepLimit(uint64_t steps) {
     stepLimit_ = steps;
-    context_->SetStepLimit(steps);
+    if (context_) {
+        context_->SetStepLimit(steps);
+    }
     return S_OK;
 }
 
@@ -238,7 +253,7 @@ HRESULT CVbsEngine::RunUnit(const VbsUnit& unit, VARIANT* result, EXCEPINFO* exc
         site_->OnEnterScript();
     }
     VARIANT value{};
-    const HRESULT hr = context->Vm().Run(*unit.body, nullptr, {}, result ? &value : nullptr);
+    const HRESULT hr = context->Vm().Run(unit.body, nullptr, {}, result ? &value : nullptr);
     if (site_) {
         site_->OnLeaveScript();
     }

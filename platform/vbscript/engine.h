@@ -47,6 +47,8 @@ public:
 private:
     ~CVbsEngine();
 
+    // The context, made anew if the engine was closed.
+    VbsContext& Context();
     bool Started() const;
     void ChangeState(SCRIPTSTATE state);
     HRESULT RunUnit(const VbsUnit& unit, VARIANT* result, EXCEPINFO* exception);
@@ -57,7 +59,7 @@ private:
     ULONG references_ = 0;                          // plain count: one thread
     SCRIPTSTATE state_ = SCRIPTSTATE_UNINITIALIZED; // where the engine stands
     CInterfacePtr<IActiveScriptSite> site_;         // the host
-    std::shared_ptr<VbsContext> context_;           // globals, items, code
+    std::shared_ptr<VbsContext> context_;           // globals, items, code; null once closed
     std::vector<std::shared_ptr<VbsUnit>> waiting_; // parsed texts not run yet
     uint64_t stepLimit_ = 0;                        // kept across Close
 };

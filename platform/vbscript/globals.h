@@ -10,7 +10,6 @@
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 struct VbsCode;
@@ -31,7 +30,7 @@ enum class VbsBindKind : uint8_t {
 };
 
 struct VbsGlobal {
-    Text name;                                  // folded
+    TextView name;                              // folded; kept by the table, NUL after it
     VbsBindKind kind = VbsBindKind::Unresolved; // what the name stands for now
     bool declared = false;                      // a declaration made it (not first use)
     CVariant value;                             // a Variable's or Constant's value
@@ -49,6 +48,8 @@ public:
     std::optional<uint32_t> Find(TextView folded) const;
     // The entry of the name, added as Unresolved if it is new.
     uint32_t Intern(TextView folded);
+    // Room for `count` more names without growing either the entries or the index.
+    void Reserve(size_t count);
 
     VbsGlobal& operator[](uint32_t index) { return *entries_[index]; }
     const VbsGlobal& operator[](uint32_t index) const { return *entries_[index]; }
@@ -56,7 +57,28 @@ public:
     void Clear();
 
 private:
-    // By index; each allocated on its own, so entries stay in place and indexing is one load.
-    std::vector<std::unique_ptr<VbsGlobal>> entries_;
-    std::unordered_map<Text, uint32_t> index_; // folded name to index
+    // One place of the open-addressed index: the entry's index + 1 (0 for an empty place) and
+    // the hash of its name.
+    struct Bucket {
+        uint32_t entry = 0;
+        uint32_t hash = 0;
+    };
+
+    static uint32_t Hash(TextView folded);
+    // The place that holds the name, or the empty one where it would go.
+    size_t Locate(TextView folded, uint32_t hash) const;
+    void Rehash(size_t buckets);
+    // A copy of the name, followed by a NUL, in the table's own storage.
+    TextView Keep(TextView folded);
+
+    // By index, each pointing into a block of blocks_, so entries stay in place and indexing
+    // is one load.
+    std::vector<VbsGlobal*> entries_;
+    std::vector<std::unique_ptr<VbsGlobal[]>> blocks_; // the entries, allocated in blocks
+    size_t blockSize_ = 0;                             // entries the last block holds
+    size_t blockUsed_ = 0;                             // of which in use
+    std::vector<Bucket> buckets_;                      // folded name to index; a power of two
+    std::vector<std::unique_ptr<char16_t[]>> texts_;   // the names, many to a block
+    char16_t* textNext_ = nullptr;                     // where the next name goes in the last one
+    size_t textFree_ = 0;                              // characters left there
 };

@@ -82,7 +82,7 @@ HRESULT RunText(VbsBuiltinCall& call, bool expression, bool global) {
     }
     std::vector<VARIANT> args = ScopeArguments(frame);
     VARIANT value{};
-    const HRESULT hr = call.vm.Run(*compiled.unit->body, frame != nullptr ? frame->me : nullptr,
+    const HRESULT hr = call.vm.Run(compiled.unit->body, frame != nullptr ? frame->me : nullptr,
                                    args, expression ? &value : nullptr);
     if (FAILED(hr)) {
         const VbsErrorInfo& error = call.vm.LastError();

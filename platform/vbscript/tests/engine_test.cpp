@@ -56,6 +56,28 @@ TEST(EngineTest, CloseDropsEverythingAndInitNewStartsAfresh) {
     EXPECT_EQ(engine.Describe("Level"), "Empty:"); // the named item went with Close
 }
 
+// A closed engine holds no context until it is initialised again; a limit set while it was
+// closed (the first round) or before it closed (the second) applies to the one it then makes.
+TEST(EngineTest, StepLimitOutlivesCloseAndAppliesToTheNextStart) {
+    ScriptEngine engine;
+    CInterfacePtr<IVbsScriptControl> control;
+    ASSERT_EQ(engine.Engine().QueryInterface(IVbsScriptControl::kIid, control.PutVoid()), S_OK);
+    ASSERT_EQ(engine.Engine().Close(), S_OK);
+    EXPECT_EQ(engine.Engine().InterruptScriptThread(0, nullptr, 0), S_OK);
+    EXPECT_EQ(engine.Engine().Close(), S_OK);
+    for (const uint64_t limit : {uint64_t{1000}, uint64_t{2000}}) {
+        control->SetStepLimit(limit);
+        ASSERT_EQ(engine.Engine().Close(), S_OK);
+        ASSERT_EQ(engine.Engine().SetScriptSite(&engine.Site()), S_OK);
+        ASSERT_EQ(engine.Parse().InitNew(), S_OK);
+        ASSERT_EQ(engine.Engine().SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+        engine.Site().errors.clear();
+        EXPECT_EQ(engine.Run("Do\nLoop"), SCRIPT_E_REPORTED) << limit;
+        ASSERT_EQ(engine.Site().errors.size(), 1u);
+        EXPECT_EQ(engine.Site().errors[0].code, kVbsStepLimitReached);
+    }
+}
+
 TEST(EngineTest, GlobalMembersAreBoundOnceAndWinOverBuiltins) {
     ScriptEngine engine;
     EXPECT_EQ(engine.Site().itemRequests, 0); // asked for only when needed
