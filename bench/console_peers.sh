@@ -6,6 +6,8 @@
 #    through `calc --fresh --batch`, through python3 (a loop of eval over the lines, each answer
 #    printed and kept as A1 and A2) and through `bc -l` (the arithmetic subset, the answers kept
 #    in variables), in commands per second and as ratios to calc.
+#    Each is run RUNS times (default 5) and its best time kept: the machine's other work only
+#    ever adds time, so the best run is the closest to what the program itself costs.
 # 2. Start-up: `calc --fresh -e 1` against `python3 -c 1`, with hyperfine when it is installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -63,6 +65,7 @@ with open(sys.argv[1]) as lines:
 sys.stdout.write("\n".join(out) + "\n")
 PY
 
+runs=${RUNS:-5}
 seconds() { # command... : wall time in seconds, output discarded
     local start end
     start=$(date +%s%N)
@@ -70,10 +73,20 @@ seconds() { # command... : wall time in seconds, output discarded
     end=$(date +%s%N)
     echo "scale=3; ($end - $start) / 1000000000" | bc
 }
+best() { # command... : the best wall time of $runs runs
+    local best='' time
+    for _ in $(seq "$runs"); do
+        time=$(seconds "$@")
+        if [ -z "$best" ] || [ "$(echo "$time < $best" | bc)" = 1 ]; then
+            best=$time
+        fi
+    done
+    echo "$best"
+}
 
-calcTime=$(seconds "$calc" --fresh --batch "$work/calc.txt")
-pythonTime=$(seconds "$python" "$work/peer.py" "$work/commands.1")
-bcTime=$(seconds bc -lq "$work/bc.txt")
+calcTime=$(best "$calc" --fresh --batch "$work/calc.txt")
+pythonTime=$(best "$python" "$work/peer.py" "$work/commands.1")
+bcTime=$(best bc -lq "$work/bc.txt")
 rate() { echo "scale=0; $1 / $2" | bc; }
 calcRate=$(rate $((total + 1)) "$calcTime")
 pythonRate=$(rate "$total" "$pythonTime")
