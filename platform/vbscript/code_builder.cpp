@@ -13,6 +13,10 @@ uint32_t VbsCodeBuilder::Emit(VbsOp op, VbsPos pos, int effect, int32_t a, uint8
     return at;
 }
 
+void VbsCodeBuilder::NeedRoom(int extra) {
+    code_.maxStack = std::max(code_.maxStack, static_cast<uint32_t>(std::max(depth_ + extra, 0)));
+}
+
 void VbsCodeBuilder::DropLast(int effect) {
     code_.code.pop_back();
     code_.positions.pop_back();

@@ -15,6 +15,9 @@ public:
 
     // Appends an instruction that changes the stack depth by `effect`; returns its index.
     uint32_t Emit(VbsOp op, VbsPos pos, int effect, int32_t a = 0, uint8_t b = 0, uint16_t c = 0);
+    // Room for `extra` values above the current depth, which the next instruction needs while it
+    // runs though it leaves fewer.
+    void NeedRoom(int extra);
     // The Extra word after a loop or array instruction.
     void EmitExtra(VbsPos pos, int32_t a, uint16_t c);
     uint32_t Here() const { return static_cast<uint32_t>(code_.code.size()); }

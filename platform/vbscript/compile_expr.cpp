@@ -99,6 +99,7 @@ bool VbsCompiler::UpdateLocal(VbsNameId name, const VbsExpr& value, uint32_t slo
     Expr(*binary.right);
     const auto code = std::find_if(kOperatorCodes.begin(), kOperatorCodes.end(),
                                    [&](const OperatorCode& c) { return c.written == binary.op; });
+    Out().NeedRoom(1); // the variable's value goes under the operand when the quick path fails
     Emit(VbsOp::UpdateLocal, binary.opPos, -1, static_cast<int32_t>(slot),
          static_cast<uint8_t>(code->machine));
     return true;

@@ -58,6 +58,12 @@ const ErrorCase kRuntimeErrors[] = {
     {"ObjectRequired", "x = 1\nx.Go", 424, 1, 2, "x.Go"},
     {"InsideProcedure", "Sub Deep\n  z = Nope.Member\nEnd Sub\nDeep", 424, 1, 11,
      "  z = Nope.Member"},
+    // x = x op value on a local failing with a string or an array as the value: both are
+    // released (the sanitizer build sees a leak otherwise).
+    {"LocalUpdatedByString", "Sub S\nDim y: y = 1\ny = y * \"a\"\nEnd Sub\nS", 13, 2, 6,
+     "y = y * \"a\""},
+    {"LocalUpdatedByArray", "Sub S\nDim y, t: t = Array(1): y = 1\ny = y + t\nEnd Sub\nS", 13, 2, 6,
+     "y = y + t"},
     {"StackOverflow", "Function R(n)\nR = R(n + 1)\nEnd Function\nx = R(0)", 28, 1, 4,
      "R = R(n + 1)"},
     {"ErrRaise", "Err.Raise 9", 9, 0, 4, "Err.Raise 9"},
