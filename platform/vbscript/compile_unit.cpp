@@ -339,6 +339,18 @@ void VbsCompiler::FinishCode(Proc& proc) {
             in = VbsInstr{VbsOp::Return, 0, 0, 0};
         }
     }
+    // `Fib = value` just before the end: the store runs the Return itself.
+    for (size_t i = 0; i + 1 < proc.code.code.size(); ++i) {
+        VbsInstr& in = proc.code.code[i];
+        if (proc.code.code[i + 1].op != VbsOp::Return) {
+            continue;
+        }
+        if (in.op == VbsOp::CopyLocal) {
+            in.b = kThenReturn;
+        } else if (in.op == VbsOp::BinaryStore) {
+            in.c = kThenReturn;
+        }
+    }
     if (proc.code.locals > 0xFFFF || proc.code.FrameSize() > 0xFFFF) {
         Fail(VbsError::CompileOutOfMemory, end);
     }

@@ -350,6 +350,10 @@ HRESULT VbsVm::Execute(size_t entry) {
             if (VbsIsScalar(source.vt)) {
                 VARIANT value = source;
                 VbsStoreValue(*VbsTarget(base + ip->a), value, 0);
+                if (ip->b == kThenReturn) {
+                    ip = pc++;
+                    goto op_Return;
+                }
                 VBS_NEXT();
             }
             if (hr = VbsCopyValue(*sp, source); FAILED(hr)) {
@@ -876,6 +880,10 @@ HRESULT VbsVm::Execute(size_t entry) {
                 sp -= 2;
                 sp[1].vt = VT_EMPTY;
                 VbsStoreValue(*VbsTarget(base + ip->a), *sp, 0); // a number: never refused
+                if (ip->c == kThenReturn) {
+                    ip = pc++;
+                    goto op_Return;
+                }
                 VBS_NEXT();
             }
             VBS_SAVE();
