@@ -69,15 +69,16 @@ enum class VbsOp : uint8_t {
     CallValue,  // b arguments, c call flags: index or call the value lying below them
 
     // ---- operators ----
-    Unary,       // b = VbsUnaryOp (Negate or Not)
-    Binary,      // b = the runtime library's VbsBinaryOp
-    BinaryInt,   // b = operator; the right operand is the Integer a (not on the stack)
-    BinaryLocal, // b = operator; the right operand is local slot a (not on the stack)
-    BinaryConst, // b = operator; the right operand is constants[a] (not on the stack)
-    BinaryStore, // b = operator: pops both operands, Let local slot a = the result; c: kThenReturn
-    UpdateLocal, // b = operator: pops a value, Let local slot a = slot a op the value
-    LocalInt,    // b = operator: pushes local slot a op the Integer c (as int16_t)
-    LocalLocal,  // b = operator: pushes local slot a op local slot c
+    Unary,        // b = VbsUnaryOp (Negate or Not)
+    Binary,       // b = the runtime library's VbsBinaryOp
+    BinaryInt,    // b = operator; the right operand is the Integer a (not on the stack)
+    BinaryLocal,  // b = operator; the right operand is local slot a (not on the stack)
+    BinaryConst,  // b = operator; the right operand is constants[a] (not on the stack)
+    BinaryStore,  // b = operator: pops both operands, Let local slot a = the result; c: kThenReturn
+    UpdateLocal,  // b = operator: pops a value, Let local slot a = slot a op the value
+    LocalInt,     // b = operator: pushes local slot a op the Integer c (as int16_t)
+    LocalLocal,   // b = operator: pushes local slot a op local slot c
+    LocalIntCall, // a LocalInt whose next instruction, a CallGlobal, follows without a dispatch
     // A comparison of local slot a with the Integer c (or local slot c) that decides a jump:
     // b = the comparison | kBranchIfTrue; the Extra word holds the target.
     BranchLocalInt,

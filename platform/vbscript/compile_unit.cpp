@@ -339,16 +339,17 @@ void VbsCompiler::FinishCode(Proc& proc) {
             in = VbsInstr{VbsOp::Return, 0, 0, 0};
         }
     }
-    // `Fib = value` just before the end: the store runs the Return itself.
+    // Pairs that run as one: `Fib = value` just before the end runs the Return itself, and
+    // `Fib(n - 1)` computes its argument and goes straight on to the call.
     for (size_t i = 0; i + 1 < proc.code.code.size(); ++i) {
         VbsInstr& in = proc.code.code[i];
-        if (proc.code.code[i + 1].op != VbsOp::Return) {
-            continue;
-        }
-        if (in.op == VbsOp::CopyLocal) {
+        const VbsOp next = proc.code.code[i + 1].op;
+        if (next == VbsOp::Return && in.op == VbsOp::CopyLocal) {
             in.b = kThenReturn;
-        } else if (in.op == VbsOp::BinaryStore) {
+        } else if (next == VbsOp::Return && in.op == VbsOp::BinaryStore) {
             in.c = kThenReturn;
+        } else if (next == VbsOp::CallGlobal && in.op == VbsOp::LocalInt) {
+            in.op = VbsOp::LocalIntCall;
         }
     }
     if (proc.code.locals > 0xFFFF || proc.code.FrameSize() > 0xFFFF) {

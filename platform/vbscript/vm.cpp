@@ -240,6 +240,7 @@ HRESULT VbsVm::Execute(size_t entry) {
         &&op_UpdateLocal,
         &&op_LocalInt,
         &&op_LocalLocal,
+        &&op_LocalIntCall,
         &&op_BranchLocalInt,
         &&op_BranchLocalLocal,
         &&op_CheckObject,
@@ -793,10 +794,20 @@ HRESULT VbsVm::Execute(size_t entry) {
                 VBS_NEXT();
             }
             goto op_LocalLocal; // the general rules
+        op_LocalIntCall:
+        case VbsOp::LocalIntCall:
+            if (VbsFastWholeInt(static_cast<VbsBinaryOp>(ip->b), *VbsTarget(base + ip->a),
+                                static_cast<int16_t>(ip->c), *sp)) {
+                ++sp;
+                ip = pc++;
+                goto op_CallGlobal;
+            }
+            goto op_LocalLocal; // the general rules, then the call as an instruction of its own
         op_LocalLocal:
         case VbsOp::LocalLocal: {
             const VARIANT immediate = VbsInteger(ip->c);
-            const VARIANT& right = ip->op == VbsOp::LocalInt ? immediate : *VbsTarget(base + ip->c);
+            const VARIANT& right =
+                ip->op == VbsOp::LocalLocal ? *VbsTarget(base + ip->c) : immediate;
             const VARIANT& left = *VbsTarget(base + ip->a);
             if (VbsIsScalar(left.vt)) {
                 *sp = left;
