@@ -181,7 +181,14 @@ HRESULT VbsVm::Run(const VbsCode& code, CVbsObject* me, std::span<VARIANT> args,
 // The dispatch takes the addresses of labels, a GNU extension both of our compilers have.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
-HRESULT VbsVm::Execute(size_t entry) {
+// g++ would merge the instructions' identical endings into a few shared jumps to the next
+// instruction, each then predicted from all the instructions that share it.
+#if defined(__GNUC__) && !defined(__clang__)
+#define VBS_OWN_DISPATCH_JUMPS [[gnu::optimize("no-crossjumping", "no-gcse")]]
+#else
+#define VBS_OWN_DISPATCH_JUMPS
+#endif
+VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
     VbsFrame* f = &frames_.back();
     const VbsInstr* pc = f->pc;
     VARIANT* sp = f->sp;
@@ -1098,4 +1105,5 @@ HRESULT VbsVm::Execute(size_t entry) {
 #undef VBS_LOAD
 #undef VBS_JUMP
 #undef VBS_NEXT
+#undef VBS_OWN_DISPATCH_JUMPS
 #pragma GCC diagnostic pop
