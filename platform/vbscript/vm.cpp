@@ -995,7 +995,7 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                     sp[-1] = *result;
                     result->vt = VT_EMPTY;
                 }
-                f = &frames_.back();
+                --f; // the caller's frame lies just below, f being the innermost one
                 pc = f->pc;
                 base = f->base;
                 code = f->code->code.data();
