@@ -28,7 +28,7 @@ enum class VbsOp : uint8_t {
     // ---- local slots: a = slot ----
     LoadLocal,         // push the value (a ByRef parameter's target)
     StoreLocal,        // pop into the slot; b: kStoreSet for Set
-    CopyLocal,         // Let slot a = slot c
+    CopyLocal,         // Let slot a = slot c; b: kThenReturn
     RefLocal,          // push a reference to the variable
     ClearLocal,        // empty a hidden slot
     IndexLocal,        // b arguments: element of the array in the slot, or its default member
@@ -69,15 +69,16 @@ enum class VbsOp : uint8_t {
     CallValue,  // b arguments, c call flags: index or call the value lying below them
 
     // ---- operators ----
-    Unary,       // b = VbsUnaryOp (Negate or Not)
-    Binary,      // b = the runtime library's VbsBinaryOp
-    BinaryInt,   // b = operator; the right operand is the Integer a (not on the stack)
-    BinaryLocal, // b = operator; the right operand is local slot a (not on the stack)
-    BinaryConst, // b = operator; the right operand is constants[a] (not on the stack)
-    BinaryStore, // b = operator: pops both operands, Let local slot a = the result
-    UpdateLocal, // b = operator: pops a value, Let local slot a = slot a op the value
-    LocalInt,    // b = operator: pushes local slot a op the Integer c (as int16_t)
-    LocalLocal,  // b = operator: pushes local slot a op local slot c
+    Unary,        // b = VbsUnaryOp (Negate or Not)
+    Binary,       // b = the runtime library's VbsBinaryOp
+    BinaryInt,    // b = operator; the right operand is the Integer a (not on the stack)
+    BinaryLocal,  // b = operator; the right operand is local slot a (not on the stack)
+    BinaryConst,  // b = operator; the right operand is constants[a] (not on the stack)
+    BinaryStore,  // b = operator: pops both operands, Let local slot a = the result; c: kThenReturn
+    UpdateLocal,  // b = operator: pops a value, Let local slot a = slot a op the value
+    LocalInt,     // b = operator: pushes local slot a op the Integer c (as int16_t)
+    LocalLocal,   // b = operator: pushes local slot a op local slot c
+    LocalIntCall, // a LocalInt whose next instruction, a CallGlobal, follows without a dispatch
     // A comparison of local slot a with the Integer c (or local slot c) that decides a jump:
     // b = the comparison | kBranchIfTrue; the Extra word holds the target.
     BranchLocalInt,
@@ -118,6 +119,8 @@ constexpr uint16_t kCallWantResult = 1;     // the caller uses the value
 constexpr uint16_t kCallWriteBack = 2;      // arguments passed array elements ByRef
 constexpr uint16_t kReDimPreserve = 0x8000; // keep the elements that stay in range
 constexpr uint8_t kBranchIfTrue = 0x80;     // a Branch jumps when the comparison is True
+// A store whose next instruction is a Return goes on to it without a dispatch of its own.
+constexpr uint8_t kThenReturn = 1;
 
 struct VbsInstr {
     VbsOp op;   // what to do

@@ -339,6 +339,19 @@ void VbsCompiler::FinishCode(Proc& proc) {
             in = VbsInstr{VbsOp::Return, 0, 0, 0};
         }
     }
+    // Pairs that run as one: `Fib = value` just before the end runs the Return itself, and
+    // `Fib(n - 1)` computes its argument and goes straight on to the call.
+    for (size_t i = 0; i + 1 < proc.code.code.size(); ++i) {
+        VbsInstr& in = proc.code.code[i];
+        const VbsOp next = proc.code.code[i + 1].op;
+        if (next == VbsOp::Return && in.op == VbsOp::CopyLocal) {
+            in.b = kThenReturn;
+        } else if (next == VbsOp::Return && in.op == VbsOp::BinaryStore) {
+            in.c = kThenReturn;
+        } else if (next == VbsOp::CallGlobal && in.op == VbsOp::LocalInt) {
+            in.op = VbsOp::LocalIntCall;
+        }
+    }
     if (proc.code.locals > 0xFFFF || proc.code.FrameSize() > 0xFFFF) {
         Fail(VbsError::CompileOutOfMemory, end);
     }

@@ -181,7 +181,14 @@ HRESULT VbsVm::Run(const VbsCode& code, CVbsObject* me, std::span<VARIANT> args,
 // The dispatch takes the addresses of labels, a GNU extension both of our compilers have.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
-HRESULT VbsVm::Execute(size_t entry) {
+// g++ would merge the instructions' identical endings into a few shared jumps to the next
+// instruction, each then predicted from all the instructions that share it.
+#if defined(__GNUC__) && !defined(__clang__)
+#define VBS_OWN_DISPATCH_JUMPS [[gnu::optimize("no-crossjumping", "no-gcse")]]
+#else
+#define VBS_OWN_DISPATCH_JUMPS
+#endif
+VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
     VbsFrame* f = &frames_.back();
     const VbsInstr* pc = f->pc;
     VARIANT* sp = f->sp;
@@ -240,6 +247,7 @@ HRESULT VbsVm::Execute(size_t entry) {
         &&op_UpdateLocal,
         &&op_LocalInt,
         &&op_LocalLocal,
+        &&op_LocalIntCall,
         &&op_BranchLocalInt,
         &&op_BranchLocalLocal,
         &&op_CheckObject,
@@ -350,6 +358,10 @@ HRESULT VbsVm::Execute(size_t entry) {
             if (VbsIsScalar(source.vt)) {
                 VARIANT value = source;
                 VbsStoreValue(*VbsTarget(base + ip->a), value, 0);
+                if (ip->b == kThenReturn) {
+                    ip = pc++;
+                    goto op_Return;
+                }
                 VBS_NEXT();
             }
             if (hr = VbsCopyValue(*sp, source); FAILED(hr)) {
@@ -789,10 +801,20 @@ HRESULT VbsVm::Execute(size_t entry) {
                 VBS_NEXT();
             }
             goto op_LocalLocal; // the general rules
+        op_LocalIntCall:
+        case VbsOp::LocalIntCall:
+            if (VbsFastWholeInt(static_cast<VbsBinaryOp>(ip->b), *VbsTarget(base + ip->a),
+                                static_cast<int16_t>(ip->c), *sp)) {
+                ++sp;
+                ip = pc++;
+                goto op_CallGlobal;
+            }
+            goto op_LocalLocal; // the general rules, then the call as an instruction of its own
         op_LocalLocal:
         case VbsOp::LocalLocal: {
             const VARIANT immediate = VbsInteger(ip->c);
-            const VARIANT& right = ip->op == VbsOp::LocalInt ? immediate : *VbsTarget(base + ip->c);
+            const VARIANT& right =
+                ip->op == VbsOp::LocalLocal ? *VbsTarget(base + ip->c) : immediate;
             const VARIANT& left = *VbsTarget(base + ip->a);
             if (VbsIsScalar(left.vt)) {
                 *sp = left;
@@ -876,6 +898,10 @@ HRESULT VbsVm::Execute(size_t entry) {
                 sp -= 2;
                 sp[1].vt = VT_EMPTY;
                 VbsStoreValue(*VbsTarget(base + ip->a), *sp, 0); // a number: never refused
+                if (ip->c == kThenReturn) {
+                    ip = pc++;
+                    goto op_Return;
+                }
                 VBS_NEXT();
             }
             VBS_SAVE();
@@ -969,7 +995,7 @@ HRESULT VbsVm::Execute(size_t entry) {
                     sp[-1] = *result;
                     result->vt = VT_EMPTY;
                 }
-                f = &frames_.back();
+                --f; // the caller's frame lies just below, f being the innermost one
                 pc = f->pc;
                 base = f->base;
                 code = f->code->code.data();
@@ -1079,4 +1105,5 @@ HRESULT VbsVm::Execute(size_t entry) {
 #undef VBS_LOAD
 #undef VBS_JUMP
 #undef VBS_NEXT
+#undef VBS_OWN_DISPATCH_JUMPS
 #pragma GCC diagnostic pop

@@ -181,6 +181,11 @@ template <class T>
 [[gnu::always_inline]] inline bool VbsFastWholeInt(VbsBinaryOp op, const VARIANT& left,
                                                    int16_t right, VARIANT& out) {
     using namespace vbs_fast;
+    // An Integer stepped by a constant (n - 1, i + 1) decided before the operator table.
+    if (left.vt == VT_I2 && (op == VbsBinaryOp::Add || op == VbsBinaryOp::Subtract)) {
+        SetWhole(out, op == VbsBinaryOp::Add ? left.iVal + right : left.iVal - right, true);
+        return true;
+    }
     return IsWhole(left.vt) && Whole(op, Whole(left), right, left.vt == VT_I2, out);
 }
 
@@ -189,5 +194,10 @@ template <class T>
 [[gnu::always_inline]] inline bool VbsFastTruthInt(VbsBinaryOp op, const VARIANT& left,
                                                    int16_t right, bool& truth) {
     using namespace vbs_fast;
+    // The commonest test, a bound checked from below (n < 2), before the operator table.
+    if (left.vt == VT_I2 && op == VbsBinaryOp::Less) {
+        truth = left.iVal < right;
+        return true;
+    }
     return IsWhole(left.vt) && Truth(op, Whole(left), int64_t{right}, truth);
 }

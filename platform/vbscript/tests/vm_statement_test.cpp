@@ -70,6 +70,17 @@ const StatementCase kProcedures[] = {
     {"FunctionResult", "Function Sq(n): Sq = n * n: End Function", "Sq(7)", "Integer:49"},
     {"Recursion", "Function F(n)\nIf n < 2 Then F = n Else F = F(n - 1) + F(n - 2)\nEnd Function",
      "F(15)", "Integer:610"},
+    // The same calls where the quick paths of whole numbers do not apply.
+    {"RecursionOnDoubles",
+     "Function F(n)\nIf n < 2 Then\nF = n\nElse\nF = F(n - 1) + F(n - 2)\nEnd If\nEnd Function",
+     "F(CDbl(15)) & TypeName(F(2.5))", "String:610Double"},
+    {"RecursionOnLongs",
+     "Function F(n)\nIf n < 2 Then\nF = n\nElse\nF = F(n - 1) + F(n - 2)\nEnd If\nEnd Function",
+     "F(CLng(15))", "Long:610"},
+    {"StringResultBeforeEnd",
+     "Function Echo(s)\nEcho = s\nEnd Function\nFunction Twice(s)\nTwice = Echo(s) & Echo(s)\n"
+     "End Function",
+     "Twice(\"ab\")", "String:abab"},
     {"ExitFunction", "Function G(n)\nG = 1\nIf n > 0 Then Exit Function\nG = 2\nEnd Function",
      "G(1) & G(0)", "String:12"},
     {"ByRefDefault", "Sub Inc(x): x = x + 1: End Sub\na = 1: Inc a", "a", "Integer:2"},
