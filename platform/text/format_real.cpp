@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -100,18 +101,79 @@ bool IncrementLastDigit(char* first, char* last) {
     return true;
 }
 
+// The "%f" digits of x from its shortest round-trip digits, when those decide them: when a
+// unit in the last place of x is below 10^-precision, x lies within half a unit of the field
+// from its shortest digits, so shortest digits with at most precision decimals are the
+// correctly rounded field (no tie can lie there) once padded with zeros. Null when they do not
+// decide it; the conversion with a precision, which is much slower, gives the digits then.
+char* ShortestFixed(double x, int precision, char* first, char* last) {
+    constexpr std::array<double, 23> kPowersOfFive = {
+        1.0,
+        5.0,
+        25.0,
+        125.0,
+        625.0,
+        3125.0,
+        15625.0,
+        78125.0,
+        390625.0,
+        1953125.0,
+        9765625.0,
+        48828125.0,
+        244140625.0,
+        1220703125.0,
+        6103515625.0,
+        30517578125.0,
+        152587890625.0,
+        762939453125.0,
+        3814697265625.0,
+        19073486328125.0,
+        95367431640625.0,
+        476837158203125.0,
+        2384185791015625.0}; // exact: 5^22 is below 2^53
+    constexpr int kMantissaBits = 53;
+    if (precision >= static_cast<int>(kPowersOfFive.size())) {
+        return nullptr;
+    }
+    // x = m * 2^exponent with m in [0.5, 1): its unit in the last place is 2^(exponent - 53),
+    // and ulp * 10^precision = 5^precision * 2^(exponent - 53 + precision), exactly.
+    int exponent = 0;
+    std::frexp(x, &exponent);
+    if (std::ldexp(kPowersOfFive[static_cast<size_t>(precision)],
+                   exponent - kMantissaBits + precision) >= 1.0) {
+        return nullptr;
+    }
+    const auto [end, error] = std::to_chars(first, last, x, std::chars_format::fixed);
+    if (error != std::errc()) {
+        return nullptr;
+    }
+    char* point = std::find(first, end, '.');
+    const auto decimals = static_cast<int>(point == end ? 0 : end - point - 1);
+    if (decimals > precision) {
+        return nullptr;
+    }
+    char* next = end;
+    if (point == end && precision > 0) {
+        *next++ = '.';
+    }
+    return std::fill_n(next, precision - decimals, '0');
+}
+
 // "%f" digits of x into [first, last): room for a carry digit in front, the integer digits,
 // the point and precision + 1 digits. In a tie the digits one place further are exact and end
 // in that 5: it is dropped (with a point left bare before it) and the rest rounded up.
 std::string_view Fixed(double x, int precision, bool alternate, char* first, char* last) {
-    const bool tie = IsHalfwayAt(x, precision);
     char* begin = first + 1;
-    char* end =
-        std::to_chars(begin, last, x, std::chars_format::fixed, precision + (tie ? 1 : 0)).ptr;
-    if (tie) {
-        end -= precision == 0 ? 2 : 1;
-        if (IncrementLastDigit(begin, end)) {
-            *--begin = '1';
+    char* end = ShortestFixed(x, precision, begin, last);
+    if (end == nullptr) {
+        const bool tie = IsHalfwayAt(x, precision);
+        end =
+            std::to_chars(begin, last, x, std::chars_format::fixed, precision + (tie ? 1 : 0)).ptr;
+        if (tie) {
+            end -= precision == 0 ? 2 : 1;
+            if (IncrementLastDigit(begin, end)) {
+                *--begin = '1';
+            }
         }
     }
     if (alternate && precision == 0) {
