@@ -121,6 +121,21 @@ TEST(FormatFixed, RoundsTheExactBinaryValueWithTiesAwayFromZero) {
     });
 }
 
+// Fields that the shortest round-trip digits decide, next to ones where those digits hide
+// the exact value's further digits or a unit in the last place is too coarse for the field.
+TEST(FormatFixed, ShortestDigitsOnlyWhereTheyDecideTheField) {
+    ExpectFormats({
+        {u"%.4f", {1534.2892}, u"1534.2892"},
+        {u"%.4f", {-0.0}, u"-0.0000"},
+        {u"%#.0f", {3.0}, u"3."},
+        {u"%.4f", {1e15 + 0.25}, u"1000000000000000.2500"}, // shortest: ...0.2
+        {u"%.20f", {0.1}, u"0.10000000000000000555"},
+        {u"%.17f", {0.3}, u"0.29999999999999999"},
+        {u"%.0f", {9007199254740994.0}, u"9007199254740994"},
+        {u"%.4f", {5e-324}, u"0.0000"},
+    });
+}
+
 TEST(FormatFixed, SignsFlagsAndWidths) {
     ExpectFormats({
         {u"%f", {-0.0}, u"-0.000000"},
