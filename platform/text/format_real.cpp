@@ -101,12 +101,14 @@ bool IncrementLastDigit(char* first, char* last) {
     return true;
 }
 
-// The "%f" digits of x from its shortest round-trip digits, when those decide them: when a
-// unit in the last place of x is below 10^-precision, x lies within half a unit of the field
-// from its shortest digits, so shortest digits with at most precision decimals are the
-// correctly rounded field (no tie can lie there) once padded with zeros. Null when they do not
-// decide it; the conversion with a precision, which is much slower, gives the digits then.
-char* ShortestFixed(double x, int precision, char* first, char* last) {
+// The "%f" digits of x from its shortest round-trip digits, when those decide them. When a
+// unit in the last place of x is below 10^-precision, x lies within half a unit in the last
+// place of its shortest digits: shortest digits with at most precision decimals are the field
+// itself once padded with zeros (no tie can lie there), and longer ones rounded at the field's
+// last place give the field when the digits dropped lie farther than that from a half.
+// Null when they do not decide it; the conversion with a precision, which is much slower,
+// gives the digits then. A carry out of the front moves begin one place back.
+char* ShortestFixed(double x, int precision, char*& begin, char* last) {
     constexpr std::array<double, 23> kPowersOfFive = {
         1.0,
         5.0,
@@ -131,32 +133,56 @@ char* ShortestFixed(double x, int precision, char* first, char* last) {
         95367431640625.0,
         476837158203125.0,
         2384185791015625.0}; // exact: 5^22 is below 2^53
+    constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr int kMantissaBits = 53;
+    // Far above the error of the dropped digits' value as computed, far below any ulp that
+    // lets the shortest digits decide a field.
+    constexpr double kSlack = 1e-12;
     if (precision >= static_cast<int>(kPowersOfFive.size())) {
         return nullptr;
     }
     // x = m * 2^exponent with m in [0.5, 1): its unit in the last place is 2^(exponent - 53),
-    // and ulp * 10^precision = 5^precision * 2^(exponent - 53 + precision), exactly.
+    // which in units of the field's last place is 5^precision * 2^(exponent - 53 + precision),
+    // exactly.
     int exponent = 0;
     std::frexp(x, &exponent);
-    if (std::ldexp(kPowersOfFive[static_cast<size_t>(precision)],
-                   exponent - kMantissaBits + precision) >= 1.0) {
+    const double ulp = std::ldexp(kPowersOfFive[static_cast<size_t>(precision)],
+                                  exponent - kMantissaBits + precision);
+    if (ulp >= 1.0) {
         return nullptr;
     }
-    const auto [end, error] = std::to_chars(first, last, x, std::chars_format::fixed);
+    const auto [end, error] = std::to_chars(begin, last, x, std::chars_format::fixed);
     if (error != std::errc()) {
         return nullptr;
     }
-    char* point = std::find(first, end, '.');
+    char* point = std::find(begin, end, '.');
     const auto decimals = static_cast<int>(point == end ? 0 : end - point - 1);
-    if (decimals > precision) {
+    if (decimals <= precision) {
+        char* next = end;
+        if (point == end && precision > 0) {
+            *next++ = '.';
+        }
+        return std::fill_n(next, precision - decimals, '0');
+    }
+    // The dropped digits as a fraction of the field's last place (beyond 15 of them they add
+    // less than the slack).
+    char* kept = point + 1 + precision;
+    uint64_t dropped = 0;
+    size_t count = 0;
+    for (const char* digit = kept; digit != end && count + 1 < kPowersOfTen.size(); ++digit) {
+        dropped = dropped * 10 + static_cast<uint64_t>(*digit - '0');
+        ++count;
+    }
+    const double rest = static_cast<double>(dropped) / kPowersOfTen[count];
+    if (std::fabs(rest - 0.5) <= ulp / 2 + kSlack) {
         return nullptr;
     }
-    char* next = end;
-    if (point == end && precision > 0) {
-        *next++ = '.';
+    char* cut = precision == 0 ? point : kept;
+    if (rest > 0.5 && IncrementLastDigit(begin, cut)) {
+        *--begin = '1';
     }
-    return std::fill_n(next, precision - decimals, '0');
+    return cut;
 }
 
 // "%f" digits of x into [first, last): room for a carry digit in front, the integer digits,
