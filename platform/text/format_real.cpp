@@ -8,7 +8,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -101,105 +100,18 @@ bool IncrementLastDigit(char* first, char* last) {
     return true;
 }
 
-// The "%f" digits of x from its shortest round-trip digits, when those decide them. When a
-// unit in the last place of x is below 10^-precision, x lies within half a unit in the last
-// place of its shortest digits: shortest digits with at most precision decimals are the field
-// itself once padded with zeros (no tie can lie there), and longer ones rounded at the field's
-// last place give the field when the digits dropped lie farther than that from a half.
-// Null when they do not decide it; the conversion with a precision, which is much slower,
-// gives the digits then. A carry out of the front moves begin one place back.
-char* ShortestFixed(double x, int precision, char*& begin, char* last) {
-    constexpr std::array<double, 23> kPowersOfFive = {
-        1.0,
-        5.0,
-        25.0,
-        125.0,
-        625.0,
-        3125.0,
-        15625.0,
-        78125.0,
-        390625.0,
-        1953125.0,
-        9765625.0,
-        48828125.0,
-        244140625.0,
-        1220703125.0,
-        6103515625.0,
-        30517578125.0,
-        152587890625.0,
-        762939453125.0,
-        3814697265625.0,
-        19073486328125.0,
-        95367431640625.0,
-        476837158203125.0,
-        2384185791015625.0}; // exact: 5^22 is below 2^53
-    constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    constexpr int kMantissaBits = 53;
-    // Far above the error of the dropped digits' value as computed, far below any ulp that
-    // lets the shortest digits decide a field.
-    constexpr double kSlack = 1e-12;
-    if (precision >= static_cast<int>(kPowersOfFive.size())) {
-        return nullptr;
-    }
-    // x = m * 2^exponent with m in [0.5, 1): its unit in the last place is 2^(exponent - 53),
-    // which in units of the field's last place is 5^precision * 2^(exponent - 53 + precision),
-    // exactly.
-    int exponent = 0;
-    std::frexp(x, &exponent);
-    const double ulp = std::ldexp(kPowersOfFive[static_cast<size_t>(precision)],
-                                  exponent - kMantissaBits + precision);
-    if (ulp >= 1.0) {
-        return nullptr;
-    }
-    const auto [end, error] = std::to_chars(begin, last, x, std::chars_format::fixed);
-    if (error != std::errc()) {
-        return nullptr;
-    }
-    char* point = std::find(begin, end, '.');
-    const auto decimals = static_cast<int>(point == end ? 0 : end - point - 1);
-    if (decimals <= precision) {
-        char* next = end;
-        if (point == end && precision > 0) {
-            *next++ = '.';
-        }
-        return std::fill_n(next, precision - decimals, '0');
-    }
-    // The dropped digits as a fraction of the field's last place (beyond 15 of them they add
-    // less than the slack).
-    char* kept = point + 1 + precision;
-    uint64_t dropped = 0;
-    size_t count = 0;
-    for (const char* digit = kept; digit != end && count + 1 < kPowersOfTen.size(); ++digit) {
-        dropped = dropped * 10 + static_cast<uint64_t>(*digit - '0');
-        ++count;
-    }
-    const double rest = static_cast<double>(dropped) / kPowersOfTen[count];
-    if (std::fabs(rest - 0.5) <= ulp / 2 + kSlack) {
-        return nullptr;
-    }
-    char* cut = precision == 0 ? point : kept;
-    if (rest > 0.5 && IncrementLastDigit(begin, cut)) {
-        *--begin = '1';
-    }
-    return cut;
-}
-
 // "%f" digits of x into [first, last): room for a carry digit in front, the integer digits,
 // the point and precision + 1 digits. In a tie the digits one place further are exact and end
 // in that 5: it is dropped (with a point left bare before it) and the rest rounded up.
 std::string_view Fixed(double x, int precision, bool alternate, char* first, char* last) {
+    const bool tie = IsHalfwayAt(x, precision);
     char* begin = first + 1;
-    char* end = ShortestFixed(x, precision, begin, last);
-    if (end == nullptr) {
-        const bool tie = IsHalfwayAt(x, precision);
-        end =
-            std::to_chars(begin, last, x, std::chars_format::fixed, precision + (tie ? 1 : 0)).ptr;
-        if (tie) {
-            end -= precision == 0 ? 2 : 1;
-            if (IncrementLastDigit(begin, end)) {
-                *--begin = '1';
-            }
+    char* end =
+        std::to_chars(begin, last, x, std::chars_format::fixed, precision + (tie ? 1 : 0)).ptr;
+    if (tie) {
+        end -= precision == 0 ? 2 : 1;
+        if (IncrementLastDigit(begin, end)) {
+            *--begin = '1';
         }
     }
     if (alternate && precision == 0) {

@@ -121,9 +121,9 @@ TEST(FormatFixed, RoundsTheExactBinaryValueWithTiesAwayFromZero) {
     });
 }
 
-// Fields that the shortest round-trip digits decide, next to ones where those digits hide
-// the exact value's further digits or a unit in the last place is too coarse for the field.
-TEST(FormatFixed, ShortestDigitsOnlyWhereTheyDecideTheField) {
+// The exact binary value decides, also where its shortest round-trip digits read otherwise:
+// they may stop short of digits the field shows, or lie just on the other side of a half.
+TEST(FormatFixed, ExactDigitsBeyondTheShortestOnes) {
     ExpectFormats({
         {u"%.4f", {1534.2892}, u"1534.2892"},
         {u"%.4f", {-0.0}, u"-0.0000"},
