@@ -63,11 +63,11 @@ void CConsoleRunner::PrintAnswer() {
     session_.InfoArea().Seen();
 }
 
-Text CConsoleRunner::BoxText() {
+TextView CConsoleRunner::BoxText() const {
     const CCmdEdit& box = session_.Model().CommandBox();
-    Text shown = box.GetText();
+    TextView shown = box.GetText();
     if (!presentation_.interactive && box.IsFresh() && shown.ends_with(u'_')) {
-        shown.pop_back();
+        shown.remove_suffix(1);
     }
     return shown;
 }

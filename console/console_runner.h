@@ -80,8 +80,9 @@ private:
     void PrintAnswer();
     void PrintFailure();
     void PrintBoxAndInfo();
-    // The box's text as an answer prints: in batch form without the Val token's "_".
-    Text BoxText();
+    // The box's text as an answer prints: in batch form without the Val token's "_"; valid
+    // until the box changes.
+    TextView BoxText() const;
     void PrintShownLines(std::FILE* stream, std::string_view indent);
 
     CConsoleSession& session_;

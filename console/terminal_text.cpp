@@ -1,6 +1,7 @@
 #include "console/terminal_text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -25,9 +26,32 @@ bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+bool IsPlainAscii(char16_t unit) {
+    return unit >= 0x20 && unit < 0x7F;
+}
+
+// Printable ASCII, as answers are, is its own picture and its own UTF-8: the units are written
+// as bytes through a small buffer.
+void WriteAsciiLine(std::FILE* out, TextView text, std::string_view indent) {
+    std::fwrite(indent.data(), 1, indent.size(), out);
+    std::array<char, 256> chunk{};
+    while (!text.empty()) {
+        const std::size_t count = std::min(text.size(), chunk.size());
+        std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(count),
+                       chunk.begin(), [](char16_t unit) { return static_cast<char>(unit); });
+        std::fwrite(chunk.data(), 1, count, out);
+        text.remove_prefix(count);
+    }
+    std::fputc('\n', out);
+}
+
 } // namespace
 
 void WriteTextLine(std::FILE* out, TextView text, std::string_view indent) {
+    if (std::all_of(text.begin(), text.end(), IsPlainAscii)) {
+        WriteAsciiLine(out, text, indent);
+        return;
+    }
     Text visible(text);
     for (char16_t& unit : visible) {
         unit = Visible(unit);

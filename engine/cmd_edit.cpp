@@ -51,27 +51,27 @@ void CCmdEdit::InsertText(TextView text, int32_t caretOffset) {
     const int32_t at = GetCaret();
     const bool atEndWithToken = at >= Length() && HasToken(text_);
     const bool wasFresh = std::exchange(fresh_, false);
-    Text result;
     int32_t caret = SizeOf(text) + caretOffset;
     if (wasFresh && atEndWithToken) {
         if (IsOperator(text.front())) {
-            result = CaptureCurrent().EditText() + Text(text);
-            caret = SizeOf(result) + caretOffset;
+            text_ = CaptureCurrent().EditText();
+            text_.append(text);
+            caret = Length() + caretOffset;
         } else {
-            result = text;
+            text_.assign(text);
         }
     } else if (wasFresh && at == 0) {
         // Typed before the answer: the answer stays as Val after the new text.
-        result = Text(text) + CaptureCurrent().EditText();
+        const Text answer = CaptureCurrent().EditText();
+        text_.assign(text).append(answer);
     } else {
-        result = text_;
         if (wasFresh) {
-            TokenToBlanks(result);
+            TokenToBlanks(text_);
         }
-        result.insert(At(at), text);
+        text_.insert(At(at), text);
         caret += at;
     }
-    SetTextAndCaret(result, caret);
+    PlaceCaret(caret);
 }
 
 void CCmdEdit::InsertFunction(TextView name) {
@@ -132,20 +132,18 @@ void CCmdEdit::RemoveToken() {
 }
 
 void CCmdEdit::PushUndo() {
-    undo_.push_front(UndoStep{text_, GetCaret() - Length(), fresh_});
-    if (undo_.size() > kUndoSteps) {
-        undo_.pop_back();
-    }
+    undo_.Push(text_, GetCaret() - Length(), fresh_);
 }
 
 void CCmdEdit::Undo() {
-    if (undo_.empty()) {
+    if (undo_.Empty()) {
         return;
     }
-    const UndoStep step = std::move(undo_.front());
-    undo_.pop_front();
+    CUndoRing::Step& step = undo_.Pop();
     fresh_ = step.fresh;
-    SetTextAndCaret(step.text, step.caretFromEnd + SizeOf(step.text));
+    // The slot keeps the text left behind, and with it its storage for the next step.
+    text_.swap(step.text);
+    PlaceCaret(step.caretFromEnd + Length());
 }
 
 void CCmdEdit::TypeCharacter(char16_t ch) {

@@ -11,11 +11,11 @@
 //
 // Positions count UTF-16 code units, as the text does.
 
+#include "engine/undo_ring.h"
 #include "platform/text/text.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <utility>
 
@@ -61,8 +61,8 @@ public:
     void PushUndo();
     // Back to the newest undo step, which is consumed; nothing when there is none.
     void Undo();
-    void ClearUndo() { undo_.clear(); }
-    std::size_t UndoDepth() const { return undo_.size(); }
+    void ClearUndo() { undo_.Clear(); }
+    std::size_t UndoDepth() const { return undo_.Size(); }
 
     // A character typed into the box. Control characters (backspace among them) record an undo
     // step and get the line edit's usual handling, of which only backspace changes the text;
@@ -83,13 +83,6 @@ public:
     void SetChangedHandler(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
 private:
-    // One state to go back to.
-    struct UndoStep {
-        Text text;
-        int32_t caretFromEnd; // caret minus the length of text
-        bool fresh;
-    };
-
     int32_t Length() const { return static_cast<int32_t>(text_.size()); }
     int32_t Clamp(int32_t position) const;
     void PlaceCaret(int32_t position);
@@ -98,8 +91,8 @@ private:
     void Changed() const;
 
     bool fresh_ = true;
-    CCalcEng* model_;           // not owned
-    std::deque<UndoStep> undo_; // newest first, at most kUndoSteps
+    CCalcEng* model_; // not owned
+    CUndoRing undo_{kUndoSteps};
     Text text_;
     int32_t selStart_ = 0; // selStart_ <= selEnd_ <= length of text_
     int32_t selEnd_ = 0;

@@ -69,8 +69,12 @@ std::optional<double> AsReal(const FormatArg* arg) {
     return arg->kind() == FormatArg::Kind::Real ? arg->real() : static_cast<double>(arg->integer());
 }
 
+// Widened in place: an append from iterators of another character type would build a
+// temporary text first.
 void Append(Text& out, std::string_view ascii) {
-    out.append(ascii.begin(), ascii.end());
+    const size_t at = out.size();
+    out.resize(at + ascii.size());
+    std::copy(ascii.begin(), ascii.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
 }
 void Append(Text& out, TextView text) {
     out.append(text);

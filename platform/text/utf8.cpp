@@ -4,6 +4,7 @@
 
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -76,6 +77,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
 } // namespace
 
 Text TextFromUtf8(std::string_view utf8) {
+    // ASCII, as typed commands usually are, widens unit for unit.
+    if (std::all_of(utf8.begin(), utf8.end(),
+                    [](char c) { return static_cast<uint8_t>(c) < 0x80; })) {
+        return Text(utf8.begin(), utf8.end());
+    }
     Text out;
     out.reserve(utf8.size());
     size_t i = 0;

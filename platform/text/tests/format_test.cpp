@@ -121,6 +121,27 @@ TEST(FormatFixed, RoundsTheExactBinaryValueWithTiesAwayFromZero) {
     });
 }
 
+// The exact binary value decides, also where its shortest round-trip digits read otherwise:
+// they may stop short of digits the field shows, or lie just on the other side of a half.
+TEST(FormatFixed, ExactDigitsBeyondTheShortestOnes) {
+    ExpectFormats({
+        {u"%.4f", {1534.2892}, u"1534.2892"},
+        {u"%.4f", {-0.0}, u"-0.0000"},
+        {u"%#.0f", {3.0}, u"3."},
+        {u"%.4f", {1e15 + 0.25}, u"1000000000000000.2500"}, // shortest: ...0.2
+        {u"%.20f", {0.1}, u"0.10000000000000000555"},
+        {u"%.17f", {0.3}, u"0.29999999999999999"},
+        {u"%.0f", {9007199254740994.0}, u"9007199254740994"},
+        {u"%.4f", {5e-324}, u"0.0000"},
+        {u"%.4f", {720.0 / 21.0}, u"34.2857"},
+        {u"%.4f", {9.99996}, u"10.0000"},
+        {u"%.2f", {-0.996}, u"-1.00"},
+        {u"%.0f", {1234.5678}, u"1235"},
+        {u"%.4f", {2.00005}, u"2.0000"}, // 2.00004999999999988...
+        {u"%.4f", {0.00015}, u"0.0001"}, // 0.000149999999999999993...
+    });
+}
+
 TEST(FormatFixed, SignsFlagsAndWidths) {
     ExpectFormats({
         {u"%f", {-0.0}, u"-0.000000"},
