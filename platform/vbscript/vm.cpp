@@ -904,6 +904,7 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 }
                 VBS_NEXT();
             }
+        binary_store_slow: // the two operands on the stack, the local in a, the operator in b
             VBS_SAVE();
             if (hr = Binary(ip->b, sp); FAILED(hr)) {
                 break;
@@ -928,15 +929,7 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 break;
             }
             *sp++ = right;
-            VBS_SAVE();
-            if (hr = Binary(ip->b, sp); FAILED(hr)) {
-                break;
-            }
-            sp -= 2;
-            if (hr = Store(*VbsTarget(base + ip->a), *sp, 0); FAILED(hr)) {
-                break;
-            }
-            VBS_NEXT();
+            goto binary_store_slow;
         }
         op_CheckObject:
         case VbsOp::CheckObject:
