@@ -8,3 +8,20 @@ QPushButton* AddButton(const QString& text, const char* objectName, const char* 
     button->setToolTip(QString("%1 (%2)").arg(text, QKeySequence(keys).toString()));
     return button;
 }
+
+QHBoxLayout* AddOkCancelHelpRow(QDialog* dialog, std::function<void()> showHelp) {
+    auto* row = new QHBoxLayout;
+    auto* ok = AddButton("OK", "okButton", "Ctrl+Return", dialog);
+    auto* cancel = AddButton("Cancel", "cancelButton", "Esc", dialog);
+    auto* help = AddButton("Help", "helpButton", "F1", dialog);
+    ok->setDefault(true);
+    for (QPushButton* button : {ok, cancel, help}) {
+        row->addWidget(button);
+    }
+    QWidget::setTabOrder(ok, cancel);
+    QWidget::setTabOrder(cancel, help);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(help, &QPushButton::clicked, dialog, std::move(showHelp));
+    return row;
+}

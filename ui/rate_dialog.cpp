@@ -65,15 +65,7 @@ CRateDialog::CRateDialog(const COptionsSetting& options, QWidget* parent)
       choice_(new QButtonGroup(this)) {
     setWindowTitle("Grad Rates");
     auto* grid = new QGridLayout(this);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = AddButton("OK", "okButton", "Ctrl+Return", this);
-    auto* cancel = AddButton("Cancel", "cancelButton", "Esc", this);
-    auto* help = AddButton("Help", "helpButton", "F1", this);
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-    grid->addLayout(buttons, 0, 0, 1, 2);
+    grid->addLayout(AddOkCancelHelpRow(this, [this] { ShowHelp(); }), 0, 0, 1, 2);
 
     for (int column = 0; column < 2; ++column) {
         const int first = column * kBracketsPerColumn;
@@ -116,9 +108,6 @@ CRateDialog::CRateDialog(const COptionsSetting& options, QWidget* parent)
         StoreSchedule();
         ShowSchedule(schedule);
     });
-    connect(ok, &QPushButton::clicked, this, &CRateDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &CRateDialog::ShowHelp);
     ShowSchedule(shown_);
     rates_.front()->setFocus();
 }

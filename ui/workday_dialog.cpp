@@ -67,15 +67,7 @@ CWorkdayDialog::CWorkdayDialog(const COptionsSetting& options, QWidget* parent)
                             QDateOfDay(DayOf(days_.windowEnd)));
 
     auto* grid = new QGridLayout(this);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = AddButton("OK", "okButton", "Ctrl+Return", this);
-    auto* cancel = AddButton("Cancel", "cancelButton", "Esc", this);
-    auto* help = AddButton("Help", "helpButton", "F1", this);
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-    grid->addLayout(buttons, 0, 0, 1, 2);
+    grid->addLayout(AddOkCancelHelpRow(this, [this] { ShowHelp(); }), 0, 0, 1, 2);
     auto* yearLabel = new QLabel("Start Year in 28 Yr cycle", this);
     yearLabel->setBuddy(year_);
     grid->addWidget(yearLabel, 1, 0);
@@ -113,18 +105,13 @@ CWorkdayDialog::CWorkdayDialog(const COptionsSetting& options, QWidget* parent)
     setTabOrder(previous, start_);
     setTabOrder(start_, end_);
     setTabOrder(end_, calendar_);
-    setTabOrder(calendar_, ok);
-    setTabOrder(ok, cancel);
-    setTabOrder(cancel, help);
+    setTabOrder(calendar_, findChild<QPushButton*>("okButton"));
 
     // Taps and the space bar reach the calendar's day grid, not the calendar itself.
     calendar_->findChild<QAbstractItemView*>()->installEventFilter(this);
     connect(calendar_, &QCalendarWidget::clicked, this,
             [this](const QDate& day) { extending_ ? ExtendToggle(day) : ToggleDay(day); });
     connect(year_, &QSpinBox::valueChanged, this, &CWorkdayDialog::ChangeStartYear);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &CWorkdayDialog::ShowHelp);
     year_->setFocus();
 }
 
