@@ -27,17 +27,8 @@ LineResult CConsoleRunner::RunCommand(std::string_view command, bool dataIn) {
         return LineResult::Done;
     }
     const KeyResult result = dataIn ? session_.PressDataIn(command) : session_.PressEnter(command);
-    switch (result) {
-    case KeyResult::Answered:
-        PrintAnswer();
-        return LineResult::Done;
-    case KeyResult::Failed:
-        PrintFailure();
-        return LineResult::Failed;
-    case KeyResult::Nothing:
-        break;
-    }
-    return LineResult::Done;
+    // A command line that ran nothing prints nothing, where a key shows the box.
+    return result == KeyResult::Nothing ? LineResult::Done : KeyOutcome(result);
 }
 
 void CConsoleRunner::ShowNotes() {
