@@ -7,6 +7,7 @@
 #include "engine/tests/fakes.h"
 #include "persistence/state_files.h"
 #include "persistence/state_image.h"
+#include "persistence/testing/quiet_state_host.h"
 #include "persistence/testing/sample_state.h"
 
 #include <benchmark/benchmark.h>
@@ -21,14 +22,6 @@
 namespace {
 
 constexpr int32_t kDataValues = 1000;
-
-class QuietHost : public CStateHost {
-public:
-    void CaptureCommand() override {}
-    void RefreshAll() override {}
-    void RebuildScriptProgram() override {}
-    void LoadProgramLines(std::span<const Text>) override {}
-};
 
 // A filled model and its state file's path in a folder removed at the end.
 class BenchState {
@@ -55,7 +48,7 @@ public:
     std::uintmax_t FileSize() const { return std::filesystem::file_size(folder_ / "state.qza"); }
 
     CCalcEng model;
-    QuietHost host;
+    CQuietStateHost host;
     CStateFiles files{model, host};
     Text path;
 

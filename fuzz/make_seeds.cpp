@@ -6,6 +6,7 @@
 #include "engine/calc_eng.h"
 #include "engine/tests/fakes.h"
 #include "persistence/state_files.h"
+#include "persistence/testing/quiet_state_host.h"
 #include "persistence/testing/sample_state.h"
 #include "persistence/text_file.h"
 
@@ -22,14 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class QuietHost : public CStateHost {
-public:
-    void CaptureCommand() override {}
-    void RefreshAll() override {}
-    void RebuildScriptProgram() override {}
-    void LoadProgramLines(std::span<const Text>) override {}
-};
-
 std::vector<uint8_t> ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -44,7 +37,7 @@ void WriteSeed(const fs::path& path, uint8_t lead, std::span<const uint8_t> byte
 
 // The model's files as seeds; false when one could not be written.
 bool WriteSeeds(CCalcEng& model, const fs::path& folder, const std::string& name) {
-    QuietHost host;
+    CQuietStateHost host;
     CStateFiles files(model, host);
     const fs::path state = folder / "state" / (name + ".qza");
     if (!files.WriteFile(Component::FullState, TextFromUtf8(state.string()))) {
