@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
-double LocalNowAsDate() {
+SystemTime LocalNowFields() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     tm local{};
@@ -16,7 +16,11 @@ double LocalNowAsDate() {
     time.minute = local.tm_min;
     time.second = std::min(local.tm_sec, 59); // a leap second stays in its minute
     time.milliseconds = static_cast<int>(now.tv_nsec / 1000000);
+    return time;
+}
+
+double LocalNowAsDate() {
     double date = 0.0;
-    SystemTimeToVariantTime(time, date);
+    SystemTimeToVariantTime(LocalNowFields(), date);
     return date;
 }

@@ -44,7 +44,9 @@ std::optional<Text> DateToText(double date);
 // 2000..2029, 30..99 are 1930..1999.
 std::optional<double> DateFromText(TextView text);
 
-// Local wall-clock time now, as an automation date.
+// Local wall-clock time now, in fields to the millisecond and as an automation date; both read
+// the same clock, so a value cut to the second never runs ahead of one that is not.
+SystemTime LocalNowFields();
 double LocalNowAsDate();
 
 // The device's pseudo-random generator: state * 214013 + 2531011, result bits 16 to 30.
