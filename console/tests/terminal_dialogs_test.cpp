@@ -2,6 +2,7 @@
 #include "console/tests/memory_stream.h"
 #include "engine/options_setting.h"
 #include "platform/oledate/oledate.h"
+#include "platform/oledate/testing/date_of.h"
 
 #include <deque>
 #include <gtest/gtest.h>
@@ -30,18 +31,6 @@ public:
 private:
     std::deque<std::string> answers_;
 };
-
-DATE DateOf(int year, int month, int day, int hour = 0, int minute = 0) {
-    SystemTime time;
-    time.year = year;
-    time.month = month;
-    time.day = day;
-    time.hour = hour;
-    time.minute = minute;
-    double date = 0.0;
-    EXPECT_TRUE(SystemTimeToVariantTime(time, date));
-    return date;
-}
 
 class TerminalDialogsTest : public ::testing::Test {
 protected:

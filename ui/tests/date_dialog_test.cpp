@@ -3,6 +3,7 @@
 
 #include "library/workday_calendar.h"
 #include "platform/oledate/oledate.h"
+#include "platform/oledate/testing/date_of.h"
 #include "ui/date_dialog.h"
 #include "ui/qt_dates.h"
 #include "ui/tests/window_fixture.h"
@@ -13,19 +14,6 @@
 #include <QLineEdit>
 
 namespace {
-
-DATE DateOf(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    SystemTime time{};
-    time.year = year;
-    time.month = month;
-    time.day = day;
-    time.hour = hour;
-    time.minute = minute;
-    time.second = second;
-    DATE date = 0.0;
-    EXPECT_TRUE(SystemTimeToVariantTime(time, date));
-    return date;
-}
 
 class DateDialogTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "platform/com/tests/variant_compare.h"
 #include "platform/com/variant.h"
 #include "platform/oledate/oledate.h"
+#include "platform/oledate/testing/date_of.h"
 #include "platform/vbscript/runtime/builtins.h"
 #include "platform/vbscript/runtime/variant_store.h"
 
@@ -64,20 +65,6 @@ inline CVariant Omitted() {
     v.vt = VT_ERROR;
     v.scode = DISP_E_PARAMNOTFOUND;
     return Own(v);
-}
-
-// The automation date of a calendar date and time.
-inline double DateOf(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    SystemTime time;
-    time.year = year;
-    time.month = month;
-    time.day = day;
-    time.hour = hour;
-    time.minute = minute;
-    time.second = second;
-    double date = 0.0;
-    EXPECT_TRUE(SystemTimeToVariantTime(time, date));
-    return date;
 }
 
 // What an operation gave: an error number, or a value.
