@@ -3,7 +3,6 @@
 #include "platform/com/bstr.h"
 #include "platform/com/variant.h"
 #include "platform/vbscript/engine.h"
-#include "platform/vbscript/status.h"
 
 namespace {
 
@@ -22,10 +21,6 @@ constexpr DispatchMember kHostMembers[] = {
     {u"Level", 5, DISPATCH_PROPERTYPUT, kNumber, VT_EMPTY},
     {u"Bump", kBumpId, DISPATCH_METHOD, kAny, VT_EMPTY},
 };
-
-std::string Narrow(BSTR text) {
-    return TextToUtf8(BstrView(text));
-}
 
 } // namespace
 
@@ -138,86 +133,10 @@ HRESULT CTestHost::Invoke(DISPID member, REFIID, LCID, uint16_t flags, DISPPARAM
                           argError);
 }
 
-// ---- the site ----
-
-HRESULT CTestSite::QueryInterface(REFIID iid, void** object) {
-    if (iid == IID_IUnknown || iid == IID_IActiveScriptSite) {
-        *object = static_cast<IActiveScriptSite*>(this);
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-HRESULT CTestSite::GetLCID(LCID*) {
-    return E_NOTIMPL;
-}
-
-HRESULT CTestSite::GetItemInfo(const OLECHAR* name, uint32_t mask, IUnknown** item,
-                               ITypeInfo** typeInfo) {
-    ++itemRequests;
-    if (typeInfo != nullptr) {
-        *typeInfo = nullptr;
-    }
-    if ((mask & SCRIPTINFO_ITYPEINFO) != 0) {
-        return TYPE_E_ELEMENTNOTFOUND;
-    }
-    const auto found = items.find(TextToLower(name));
-    if (found == items.end() || item == nullptr) {
-        return E_NOTIMPL;
-    }
-    *item = found->second.Get();
-    (*item)->AddRef();
-    return S_OK;
-}
-
-HRESULT CTestSite::GetDocVersionString(BSTR*) {
-    return E_NOTIMPL;
-}
-
-HRESULT CTestSite::OnScriptTerminate(const VARIANT*, const EXCEPINFO*) {
-    return S_OK;
-}
-
-HRESULT CTestSite::OnStateChange(SCRIPTSTATE state) {
-    states.push_back(state);
-    return S_OK;
-}
-
-HRESULT CTestSite::OnScriptError(IActiveScriptError* error) {
-    ReportedError& reported = errors.emplace_back();
-    EXCEPINFO info{};
-    error->GetExceptionInfo(&info);
-    reported.code = info.scode;
-    reported.number = VbsErrorNumber(info.scode);
-    reported.description = Narrow(info.bstrDescription);
-    reported.source = Narrow(info.bstrSource);
-    SysFreeString(info.bstrDescription);
-    SysFreeString(info.bstrSource);
-    SysFreeString(info.bstrHelpFile);
-    error->GetSourcePosition(&reported.context, &reported.line, &reported.column);
-    BSTR line = nullptr;
-    if (SUCCEEDED(error->GetSourceLineText(&line))) {
-        reported.lineText = Narrow(line);
-    }
-    SysFreeString(line);
-    return S_OK;
-}
-
-HRESULT CTestSite::OnEnterScript() {
-    ++entered;
-    return S_OK;
-}
-
-HRESULT CTestSite::OnLeaveScript() {
-    ++left;
-    return S_OK;
-}
-
 // ---- the engine ----
 
 ScriptEngine::ScriptEngine(bool connect) : host_(CTestHost::Create()) {
-    site_.items[u"host"] = CInterfacePtr<IUnknown>(host_.Get());
+    site_.AddItem(u"Host", *host_);
     VbsCreateEngine(IID_IActiveScript, engine_.PutVoid());
     engine_.As(parse_);
     engine_->SetScriptSite(&site_);
