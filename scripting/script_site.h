@@ -11,7 +11,7 @@
 // The site is a member of the model, never deleted through its reference count; the engine
 // holds references to it only between starting and closing.
 //
-// With a guard (run_guard.h) every run of the engine can be stopped from outside: a stopped run
+// With a guard (run_stopper.h) every run of the engine can be stopped from outside: a stopped run
 // fails with "Interrupted", or, at the guard's time limit, with the limit it reached. With run
 // events (run_events.h) a front end is told while a run goes on, through the engine's step
 // callback, and may stop it likewise.
@@ -21,7 +21,7 @@
 #include "platform/vbscript/script_host.h"
 #include "scripting/program_segments.h"
 #include "scripting/run_events.h"
-#include "scripting/run_guard.h"
+#include "scripting/run_stopper.h"
 #include "scripting/script_site_host.h"
 
 #include <cstdint>
@@ -59,7 +59,7 @@ public:
     bool IsProgramHeld() const { return programHeld_; }
 
     // The guard outlives the site's runs; null for none.
-    void SetGuard(CRunGuard* guard) { guard_ = guard; }
+    void SetGuard(CRunStopper* guard) { guard_ = guard; }
     // The events outlive the site's runs, or are taken away (null) first; null for none.
     void SetRunEvents(CRunEvents* events);
 
@@ -131,7 +131,7 @@ private:
     Text command_;                 // the command of the last run
     bool showSourceLine_ = true;   // given by each run
     bool handedOver_ = false;      // the script object forwards to host_: undone on destruction
-    CRunGuard* guard_ = nullptr;   // stops runs from outside, or null
+    CRunStopper* guard_ = nullptr; // stops runs from outside, or null
     CRunEvents* events_ = nullptr; // told while a run goes on, or null
     int runDepth_ = 0;             // runs begun and not ended
     std::chrono::steady_clock::time_point runStart_; // when the outermost began
