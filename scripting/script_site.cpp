@@ -64,27 +64,27 @@ bool CScriptSite::StartEngine() {
     return true;
 }
 
-void CScriptSite::SetRunEvents(CRunEvents* events) {
-    events_ = events;
+void CScriptSite::SetRunEvents(RunEvents events) {
+    events_ = std::move(events);
     ApplyStepCallback();
 }
 
 void CScriptSite::ApplyStepCallback() {
     CInterfacePtr<IVbsScriptControl> control;
     if (engine_ && SUCCEEDED(engine_.As(control))) {
-        control->SetStepCallback(events_ != nullptr ? this : nullptr,
+        control->SetStepCallback(events_.whileRunning ? this : nullptr,
                                  static_cast<uint32_t>(kRunEventsInterval.count()));
     }
 }
 
 HRESULT CScriptSite::OnScriptSteps() {
-    if (events_ == nullptr || runDepth_ == 0) {
+    if (!events_.whileRunning || runDepth_ == 0) {
         return S_OK;
     }
     eventsTold_ = true;
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - runStart_);
-    if (events_->WhileRunning(elapsed)) {
+    if (events_.whileRunning(elapsed)) {
         stopAsked_ = true;
     }
     return stopAsked_ ? S_FALSE : S_OK;
@@ -143,8 +143,8 @@ HRESULT CScriptSite::Guarded(Run run) {
         errors_->SetMessages({StopMessage(stop, guard_ != nullptr ? guard_->TimeLimit()
                                                                   : std::chrono::milliseconds{})});
     }
-    if (outermost && eventsTold_ && events_ != nullptr) {
-        events_->RunEnded();
+    if (outermost && eventsTold_ && events_.ended) {
+        events_.ended();
     }
     return stop == RunStop::None ? result : SCRIPT_E_INTERRUPTED;
 }

@@ -13,18 +13,22 @@
 //
 // With a guard (run_stopper.h) every run of the engine can be stopped from outside: a stopped run
 // fails with "Interrupted", or, at the guard's time limit, with the limit it reached. With run
-// events (run_events.h) a front end is told while a run goes on, through the engine's step
-// callback, and may stop it likewise.
+// events a front end is told while a run goes on, through the engine's step callback, and may
+// stop it likewise.
 
 #include "platform/com/iface_ptr.h"
 #include "platform/text/text.h"
 #include "platform/vbscript/script_host.h"
 #include "scripting/program_segments.h"
-#include "scripting/run_events.h"
 #include "scripting/run_stopper.h"
 #include "scripting/script_site_host.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+
+// How often a run tells its events.
+inline constexpr std::chrono::milliseconds kRunEventsInterval{25};
 
 class CEvalError;
 
@@ -60,8 +64,15 @@ public:
 
     // The guard outlives the site's runs; null for none.
     void SetGuard(CRunStopper* guard) { guard_ = guard; }
-    // The events outlive the site's runs, or are taken away (null) first; null for none.
-    void SetRunEvents(CRunEvents* events);
+    // What a front end on the model's thread is told while a run goes on: every
+    // kRunEventsInterval of the run, whileRunning with the time since it began (true stops the
+    // run, which fails with "Interrupted"; it must not run scripts); once a run that told it has
+    // ended, ended. They outlive the site's runs, or are taken away (empty events) first.
+    struct RunEvents {
+        std::function<bool(std::chrono::milliseconds elapsed)> whileRunning;
+        std::function<void()> ended;
+    };
+    void SetRunEvents(RunEvents events);
 
     // Parses and runs the command, starting an engine on the composed program first when none
     // is live. False when the engine could not be started, the text failed, or something
@@ -132,7 +143,7 @@ private:
     bool showSourceLine_ = true;   // given by each run
     bool handedOver_ = false;      // the script object forwards to host_: undone on destruction
     CRunStopper* guard_ = nullptr; // stops runs from outside, or null
-    CRunEvents* events_ = nullptr; // told while a run goes on, or null
+    RunEvents events_;             // told while a run goes on, or empty
     int runDepth_ = 0;             // runs begun and not ended
     std::chrono::steady_clock::time_point runStart_; // when the outermost began
     bool eventsTold_ = false;                        // the run told its events
