@@ -36,7 +36,10 @@ public:
         return schedules[static_cast<std::size_t>(index)];
     }
     std::optional<DATE> AskDate(DATE) override { return 36526.0; }
-    std::optional<Text> AskText(TextView, TextView, TextView) override { return Text(u"typed"); }
+    std::optional<Text> AskText(TextView title, TextView message, TextView input) override {
+        prompts.push_back({Text(title), Text(message), Text(input)});
+        return typed;
+    }
     void ShowMessageBox(TextView text) override { boxes.emplace_back(text); }
     double PickDataItem() override { return 2.0; }
     double StartBeeps(double count, double interval) override { return count * interval; }
@@ -49,6 +52,14 @@ public:
     CDataArray data;
     std::vector<Text> lines;
     std::vector<Text> boxes;
+    // What AskText was asked, and what it gives (nullopt: cancelled).
+    struct Prompt {
+        Text title;
+        Text message;
+        Text input;
+    };
+    std::vector<Prompt> prompts;
+    std::optional<Text> typed = u"typed";
     int angleMode = 0;
     double tipRate = 0.2;
     double taxRate = 0.1;
