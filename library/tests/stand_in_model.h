@@ -31,7 +31,7 @@ public:
     double TipRate() const override { return tipRate; }
     double TaxRate() const override { return taxRate; }
     double ExchangeRate() const override { return exchangeRate; }
-    WorkTime WorkShift() const override { return WorkTime(calendar, 9.0 / 24.0, 17.0 / 24.0); }
+    WorkTime WorkShift() const override { return WorkTime(calendar, workStart, workEnd); }
     const CTax& RateSchedule(int index) const override {
         return schedules[static_cast<std::size_t>(index)];
     }
@@ -64,6 +64,8 @@ public:
     double tipRate = 0.2;
     double taxRate = 0.1;
     double exchangeRate = 4.0;
+    DATE workStart = 9.0 / 24.0;
+    DATE workEnd = 17.0 / 24.0;
     CDayStateArray calendar{2000};
     std::array<CTax, kRateScheduleCount> schedules{};
 };
