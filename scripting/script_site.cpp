@@ -204,3 +204,33 @@ void CScriptSite::CloseEngine() {
     engine_.Reset();
     live_ = false;
 }
+
+// Calling a procedure of the live engine.
+
+DISPID CScriptSite::ProcedureId(TextView name) {
+    CInterfacePtr<IDispatch> global;
+    if (!live_ || FAILED(engine_->GetScriptDispatch(nullptr, global.Put()))) {
+        return DISPID_UNKNOWN;
+    }
+    const Text owned(name);
+    const OLECHAR* names[] = {owned.c_str()};
+    DISPID id = DISPID_UNKNOWN;
+    return SUCCEEDED(global->GetIDsOfNames(IID_NULL, names, 1, 0, &id)) ? id : DISPID_UNKNOWN;
+}
+
+bool CScriptSite::CallProcedure(DISPID id, double argument, CVariant& result, CEvalError& errors) {
+    CInterfacePtr<IDispatch> global;
+    if (!live_ || FAILED(engine_->GetScriptDispatch(nullptr, global.Put()))) {
+        return false;
+    }
+    errors.Reset();
+    errors_ = &errors;
+    VARIANT args[1] = {CVariant(argument).Detach()};
+    DISPPARAMS params{args, nullptr, 1, 0};
+    const HRESULT called = Guarded([&] {
+        return global->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, result.Put(), nullptr,
+                              nullptr);
+    });
+    VariantClear(&args[0]);
+    return SUCCEEDED(called) && !errors.HasError();
+}

@@ -16,6 +16,7 @@
 // events (run_events.h) a front end is told while a run goes on, through the engine's step
 // callback, and may stop it likewise.
 
+#include "platform/com/cvariant.h"
 #include "platform/com/iface_ptr.h"
 #include "platform/text/text.h"
 #include "platform/vbscript/script_host.h"
@@ -72,6 +73,14 @@ public:
     // when the engine accepted the text.
     bool ParseScript(TextView command, CEvalError& errors, bool showSourceLine);
     void CloseEngine();
+
+    // A procedure the live engine's script holds, called by its dispatch id without parsing a
+    // command per call: code that calls one procedure many times (the plots) defines it with
+    // RunScript, then calls it. DISPID_UNKNOWN when no engine is live or it has no such name.
+    DISPID ProcedureId(TextView name);
+    // Calls it with one number under the guard, as a run does; false when the call failed, or
+    // something recorded an error in `errors`. `result` receives the procedure's value.
+    bool CallProcedure(DISPID id, double argument, CVariant& result, CEvalError& errors);
 
     CScriptSiteHost& Host() { return host_; }
     bool IsLive() const { return live_; }
