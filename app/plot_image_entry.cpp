@@ -4,6 +4,8 @@
 #include "plot/plot_image.h"
 #include "ui/plot_image_file.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 namespace {
@@ -15,6 +17,11 @@ void EnsureApplication() {
         return;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The folder Qt would fall back on, named so that it does not warn on every image run.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QDir::tempPath() + "/runtime-" +
+                                                     qEnvironmentVariable("USER", "calc")));
+    }
     static int argc = 1;
     static char name[] = "calc";
     static char* argv[] = {name, nullptr};

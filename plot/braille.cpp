@@ -241,8 +241,11 @@ std::vector<std::string> RenderBraille(const PlotFigure& figure, int columns, in
     }
 
     // The x axis: a tick mark under each tick, its label centred under it where there is room.
-    const std::vector<double> ticks = AxisTicks(
-        figure.x, std::clamp(areaColumns / kColumnsPerXTick, 2, kTicksWanted), figure.integerX);
+    const std::vector<double> ticks =
+        figure.xScale
+            ? AxisTicks(figure.x, std::clamp(areaColumns / kColumnsPerXTick, 2, kTicksWanted),
+                        figure.integerX)
+            : std::vector<double>();
     const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : figure.x.Span();
     std::vector<std::string> axis(static_cast<std::size_t>(areaColumns), "\u2500");
     std::string labels(static_cast<std::size_t>(columns), ' ');

@@ -154,6 +154,7 @@ PlotFigure DataFigure(std::span<const double> values, DataPlotKind kind, std::op
             figure.series.push_back(std::move(outliers));
         }
         figure.x = {0.0, 2.0};
+        figure.xScale = false;
         figure.y = PaddedRange({box.minimum, box.maximum});
         return figure;
     }

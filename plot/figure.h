@@ -60,6 +60,7 @@ struct PlotFigure {
     std::optional<PlotRange> y2; // the second y axis, right
     DisplayOptions display;      // the axis labels' format
     bool integerX = false;       // x ticks only at whole numbers (indices, periods)
+    bool xScale = true;          // false: x has no meaning to label (a box plot's)
 };
 
 inline bool IsGap(const PlotPoint& p) {

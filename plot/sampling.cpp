@@ -30,10 +30,10 @@ Text Definition(TextView name, TextView expression) {
 bool Define(CCalcEng& model, TextView name, TextView expression) {
     const Text definition = Definition(name, expression);
     CScriptSite& site = model.ScriptSite();
-    if (!site.RunScript(definition, model.EvalError(), true)) {
+    if (!site.RunScript(definition, model.EvalError(), false)) {
         return false;
     }
-    return site.IsLive() || site.RunScript(definition, model.EvalError(), true);
+    return site.IsLive() || site.RunScript(definition, model.EvalError(), false);
 }
 
 double PointValue(CCalcEng& model, DISPID id, double x) {

@@ -199,7 +199,8 @@ PlotGeometry PaintPlot(QPainter& painter, const PlotFigure& figure, const QRectF
     const QFontMetricsF metrics(painter.font());
 
     // Grid and ticks.
-    const std::vector<double> xTicks = AxisTicks(ranges.x, kXTicks, figure.integerX);
+    const std::vector<double> xTicks =
+        figure.xScale ? AxisTicks(ranges.x, kXTicks, figure.integerX) : std::vector<double>();
     const std::vector<double> yTicks = AxisTicks(ranges.y, kYTicks, false);
     painter.setPen(QPen(QColor(kGridColour), 1.0));
     for (const double t : xTicks) {

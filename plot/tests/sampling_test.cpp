@@ -82,8 +82,8 @@ TEST_F(SamplingTest, UserProceduresAndScriptGlobalsAreInReach) {
 TEST_F(SamplingTest, AnExpressionThatDoesNotCompileIsAnError) {
     const SampledCurves curves = SampleCurves(model, Curves({u"x +* 2"}, 0, 1, 10));
     EXPECT_TRUE(curves.series.empty());
-    ASSERT_FALSE(curves.error.empty());
-    EXPECT_EQ(curves.error[0], u"Cannot plot x +* 2");
+    // The engine's message, without a line of the program around the generated function.
+    EXPECT_EQ(curves.error, (std::vector<Text>{u"Cannot plot x +* 2", u"Expected expression"}));
 }
 
 TEST_F(SamplingTest, TheEngineRecycledOnTheDefiningRunStillSamples) {
