@@ -46,6 +46,10 @@ CMainFrame::CMainFrame(WindowParts parts, QWidget* parent)
 }
 
 void CMainFrame::ShowPlotView() {
+    // The first time, two fifths of the window: room for the axes' labels.
+    if (plotDock_->isHidden()) {
+        resizeDocks({plotDock_}, {width() * 2 / 5}, Qt::Horizontal);
+    }
     plotDock_->show();
     plotDock_->raise();
     plot_->RequestLine().setFocus();

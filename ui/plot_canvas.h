@@ -20,6 +20,8 @@ public:
     const PlotFigure& Figure() const { return figure_; }
     bool HasFigure() const { return hasFigure_; }
     const PlotViewRanges& Ranges() const { return ranges_; }
+    // Where the area was last painted, which the mouse is measured against.
+    const PlotGeometry& Geometry() const { return geometry_; }
     // Zoom by `factor` (below 1 zooms in) about the point of the canvas.
     void ZoomAt(QPointF at, double factor);
     void PanBy(QPointF pixels);

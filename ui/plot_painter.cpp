@@ -178,8 +178,10 @@ PlotGeometry LayOutPlot(QPainter& painter, const PlotFigure& figure, const QRect
                         const PlotViewRanges& ranges) {
     const QFontMetricsF metrics(painter.font());
     const double left = WidestLabel(metrics, figure, ranges.y) + kTickLength + 2 * kGap;
+    // Without a second axis, room for half the last x label, centred on the edge.
     const double right =
-        ranges.y2 ? WidestLabel(metrics, figure, *ranges.y2) + kTickLength + 2 * kGap : 2 * kGap;
+        ranges.y2 ? WidestLabel(metrics, figure, *ranges.y2) + kTickLength + 2 * kGap
+                  : metrics.horizontalAdvance(Label(ranges.x.high, figure, 1.0)) / 2 + kGap;
     const double top = (figure.title.empty() ? 0.0 : metrics.height()) + 2 * kGap;
     const double bottom = metrics.height() + kTickLength + 2 * kGap;
     QRectF area = bounds.adjusted(left, top, -right, -bottom);
@@ -199,8 +201,14 @@ PlotGeometry PaintPlot(QPainter& painter, const PlotFigure& figure, const QRectF
     const QFontMetricsF metrics(painter.font());
 
     // Grid and ticks.
+    // As many x ticks as their labels leave room for.
+    const double xLabelWidth =
+        std::max(metrics.horizontalAdvance(Label(ranges.x.low, figure, 1.0)),
+                 metrics.horizontalAdvance(Label(ranges.x.high, figure, 1.0)));
+    const int xWanted =
+        std::clamp(static_cast<int>(area.width() / (xLabelWidth + 3 * kGap)), 2, kXTicks);
     const std::vector<double> xTicks =
-        figure.xScale ? AxisTicks(ranges.x, kXTicks, figure.integerX) : std::vector<double>();
+        figure.xScale ? AxisTicks(ranges.x, xWanted, figure.integerX) : std::vector<double>();
     const std::vector<double> yTicks = AxisTicks(ranges.y, kYTicks, false);
     painter.setPen(QPen(QColor(kGridColour), 1.0));
     for (const double t : xTicks) {
@@ -253,8 +261,10 @@ PlotGeometry PaintPlot(QPainter& painter, const PlotFigure& figure, const QRectF
         QFont bold = painter.font();
         bold.setBold(true);
         painter.setFont(bold);
-        painter.drawText(QRectF(area.left(), bounds.top() + kGap, area.width(), labelHeight),
-                         Qt::AlignHCenter | Qt::AlignTop, ToQString(figure.title));
+        painter.drawText(
+            QRectF(area.left(), bounds.top() + kGap, area.width(), labelHeight),
+            Qt::AlignHCenter | Qt::AlignTop,
+            QFontMetricsF(bold).elidedText(ToQString(figure.title), Qt::ElideRight, area.width()));
         bold.setBold(false);
         painter.setFont(bold);
     }
