@@ -3,6 +3,7 @@
 #include "plot/ranges.h"
 #include "plot/tests/plot_model_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -61,11 +62,17 @@ TEST_F(SamplingTest, TheCurrentAngleUnitHolds) {
 TEST_F(SamplingTest, EachCurveIsOneRunWhateverItsPoints) {
     ASSERT_TRUE(Run(u"1"));
     const int32_t before = Site().RunCounter();
-    const SampledCurves curves = SampleCurves(
-        model, Curves({u"Sin(x)", u"Cos(x) * PMT(x / 1200, 360, -200000, 0)"}, 1, 100, 400));
+    // The monthly payment of a 30-year loan at x % a year, from 1 % to 12.97 %.
+    const SampledCurves curves =
+        SampleCurves(model, Curves({u"Sin(x)", u"PMT(200000, 0, x / 12, 360)"}, 1, 12.97, 400));
     ASSERT_EQ(curves.series.size(), 2u);
     EXPECT_EQ(curves.series[1].points.size(), 400u);
     EXPECT_EQ(Site().RunCounter(), before + 2);
+    // Point 200 is at 7 %, and no point is a gap.
+    EXPECT_EQ(std::count_if(curves.series[1].points.begin(), curves.series[1].points.end(), IsGap),
+              0);
+    const double payment = curves.series[1].points[200].y;
+    EXPECT_EQ(payment, ValueOf(u"PMT(200000, 0, 7 / 12, 360)"));
 }
 
 TEST_F(SamplingTest, UserProceduresAndScriptGlobalsAreInReach) {
