@@ -8,9 +8,9 @@
 #include "engine/tests/fakes.h"
 #include "plot/braille.h"
 #include "plot/plot_request.h"
+#include "ui/offscreen_images.h"
 #include "ui/plot_image_file.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
@@ -86,8 +86,7 @@ BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
 
 // The painter needs an application for its fonts; no display.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    EnsureOffscreenApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
