@@ -46,7 +46,7 @@ PlotFigure LoanFigure(const LoanSchedule& schedule, const DisplayOptions& displa
     PlotSeries interest = MakeSeries(u"Interest", PlotMark::Rects, 3);
     PlotSeries principal = MakeSeries(u"Principal", PlotMark::Rects, 4);
     principal.filled = false;
-    PlotSeries balance = MakeSeries(u"Balance (right)", PlotMark::Line, 0);
+    PlotSeries balance = MakeSeries(u"Balance (right)", PlotMark::Line, 2);
     balance.rightAxis = true;
     const double n = static_cast<double>(schedule.periods.size());
     balance.points.push_back(

@@ -20,6 +20,7 @@ constexpr double kPointRadius = 2.5;
 constexpr int kXTicks = 6;
 constexpr int kYTicks = 6;
 constexpr int kOutlineFillAlpha = 60;
+constexpr double kMinEdgedWidth = 4.0; // pixels
 constexpr QRgb kGridColour = 0xE0E0E0;
 constexpr QRgb kAxisColour = 0x404040;
 
@@ -80,12 +81,17 @@ void PaintSeries(QPainter& painter, const PlotSeries& series, const PlotGeometry
         if (!series.filled) {
             fill.setAlpha(kOutlineFillAlpha);
         }
-        painter.setPen(QPen(series.filled ? colour.darker(130) : colour, 1.0));
-        painter.setBrush(fill);
+        const QPen edge(series.filled ? colour.darker(130) : colour, 1.0);
         for (const PlotRect& r : series.rects) {
-            painter.drawRect(QRectF(geometry.ToPixel(r.x0, r.y1, series.rightAxis),
-                                    geometry.ToPixel(r.x1, r.y0, series.rightAxis))
-                                 .normalized());
+            const QRectF shape = QRectF(geometry.ToPixel(r.x0, r.y1, series.rightAxis),
+                                        geometry.ToPixel(r.x1, r.y0, series.rightAxis))
+                                     .normalized();
+            // Bars a few pixels wide (a long loan's) only blur with their edges drawn; without
+            // them an outlined series is told apart by a fuller colour.
+            const bool narrow = shape.width() < kMinEdgedWidth;
+            painter.setPen(narrow ? QPen(Qt::NoPen) : edge);
+            painter.setBrush(narrow && !series.filled ? colour.lighter(120) : fill);
+            painter.drawRect(shape);
         }
         return;
     }
