@@ -36,16 +36,6 @@ bool Define(CCalcEng& model, TextView name, TextView expression) {
     return site.IsLive() || site.RunScript(definition, model.EvalError(), false);
 }
 
-double PointValue(CCalcEng& model, DISPID id, double x) {
-    CVariant result;
-    if (!model.ScriptSite().CallProcedure(id, x, result, model.EvalError()) ||
-        FAILED(result.ChangeType(VT_R8))) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    const double y = result.Get().dblVal;
-    return std::isfinite(y) ? y : std::numeric_limits<double>::quiet_NaN();
-}
-
 } // namespace
 
 double SampleX(const PlotRange& x, int i, int n) {
@@ -65,11 +55,22 @@ SampledCurves SampleCurves(CCalcEng& model, const CurveSampling& sampling) {
             return curves;
         }
         const DISPID id = model.ScriptSite().ProcedureId(name);
-        PlotSeries series = MakeSeries(expression, PlotMark::Line, static_cast<int>(c));
-        series.points.reserve(static_cast<std::size_t>(n));
+        std::vector<double> xs(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
-            const double x = SampleX(sampling.x, i, n);
-            series.points.push_back({x, PointValue(model, id, x)});
+            xs[static_cast<std::size_t>(i)] = SampleX(sampling.x, i, n);
+        }
+        std::vector<double> ys;
+        if (!model.ScriptSite().CallForEach(id, xs, ys, model.EvalError())) {
+            curves.error = model.EvalError().Messages();
+            curves.error.insert(curves.error.begin(), u"Plot of " + expression + u" stopped");
+            curves.series.clear();
+            return curves;
+        }
+        PlotSeries series = MakeSeries(expression, PlotMark::Line, static_cast<int>(c));
+        series.points.reserve(xs.size());
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            series.points.push_back(
+                {xs[i], std::isfinite(ys[i]) ? ys[i] : std::numeric_limits<double>::quiet_NaN()});
         }
         curves.series.push_back(std::move(series));
     }

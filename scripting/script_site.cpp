@@ -5,9 +5,12 @@
 #include "calculation/eval_error.h"
 #include "olvane/olvane_ids.h"
 #include "platform/com/activation.h"
+#include "platform/com/cvariant.h"
 #include "scripting/exception_info.h"
 #include "scripting/script_libraries.h"
 #include "shared/dll_iface_parent.h"
+
+#include <limits>
 
 namespace {
 
@@ -218,19 +221,33 @@ DISPID CScriptSite::ProcedureId(TextView name) {
     return SUCCEEDED(global->GetIDsOfNames(IID_NULL, names, 1, 0, &id)) ? id : DISPID_UNKNOWN;
 }
 
-bool CScriptSite::CallProcedure(DISPID id, double argument, CVariant& result, CEvalError& errors) {
+bool CScriptSite::CallForEach(DISPID id, std::span<const double> arguments,
+                              std::vector<double>& values, CEvalError& errors) {
+    values.assign(arguments.size(), std::numeric_limits<double>::quiet_NaN());
     CInterfacePtr<IDispatch> global;
+    errors.Reset();
     if (!live_ || FAILED(engine_->GetScriptDispatch(nullptr, global.Put()))) {
         return false;
     }
-    errors.Reset();
     errors_ = &errors;
-    VARIANT args[1] = {CVariant(argument).Detach()};
-    DISPPARAMS params{args, nullptr, 1, 0};
-    const HRESULT called = Guarded([&] {
-        return global->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, result.Put(), nullptr,
-                              nullptr);
+    const HRESULT ran = Guarded([&] {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            CVariant argument(arguments[i]);
+            DISPPARAMS params{argument.Ptr(), nullptr, 1, 0};
+            CVariant result;
+            errors.Reset();
+            const HRESULT called = global->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params,
+                                                  result.Put(), nullptr, nullptr);
+            if (called == SCRIPT_E_INTERRUPTED) {
+                break; // the guard's stop: the calls after it would only be stopped too
+            }
+            if (SUCCEEDED(called) && !errors.HasError() && SUCCEEDED(result.ChangeType(VT_R8))) {
+                values[i] = result.Get().dblVal;
+            }
+        }
+        // The calls' own failures are their values; the record is left for a stop's reason.
+        errors.Reset();
+        return S_OK;
     });
-    VariantClear(&args[0]);
-    return SUCCEEDED(called) && !errors.HasError();
+    return SUCCEEDED(ran);
 }

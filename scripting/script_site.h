@@ -16,7 +16,6 @@
 // events (run_events.h) a front end is told while a run goes on, through the engine's step
 // callback, and may stop it likewise.
 
-#include "platform/com/cvariant.h"
 #include "platform/com/iface_ptr.h"
 #include "platform/text/text.h"
 #include "platform/vbscript/script_host.h"
@@ -26,6 +25,8 @@
 #include "scripting/script_site_host.h"
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 class CEvalError;
 
@@ -78,9 +79,12 @@ public:
     // command per call: code that calls one procedure many times (the plots) defines it with
     // RunScript, then calls it. DISPID_UNKNOWN when no engine is live or it has no such name.
     DISPID ProcedureId(TextView name);
-    // Calls it with one number under the guard, as a run does; false when the call failed, or
-    // something recorded an error in `errors`. `result` receives the procedure's value.
-    bool CallProcedure(DISPID id, double argument, CVariant& result, CEvalError& errors);
+    // Calls it with each of the numbers in turn, all as one run under the guard: the time limit
+    // holds for the calls together and a stop ends them all. values[i] is call i's value as a
+    // number, NaN where the call failed, recorded an error in `errors` or gave no number. False
+    // when the calls were stopped (or no engine is live); why is then in `errors`.
+    bool CallForEach(DISPID id, std::span<const double> arguments, std::vector<double>& values,
+                     CEvalError& errors);
 
     CScriptSiteHost& Host() { return host_; }
     bool IsLive() const { return live_; }

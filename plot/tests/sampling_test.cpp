@@ -4,6 +4,7 @@
 #include "plot/tests/plot_model_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -91,6 +92,23 @@ TEST_F(SamplingTest, AnExpressionThatDoesNotCompileIsAnError) {
     EXPECT_TRUE(curves.series.empty());
     // The engine's message, without a line of the program around the generated function.
     EXPECT_EQ(curves.error, (std::vector<Text>{u"Cannot plot x +* 2", u"Expected expression"}));
+}
+
+// The points are one run: a time limit or a stop ends the whole curve, not one point of it.
+TEST_F(SamplingTest, AStoppedCurveIsAnErrorNotAGapPerPoint) {
+    using namespace std::chrono_literals;
+    CRunGuard guard;
+    guard.SetTimeLimit(100ms);
+    Site().SetGuard(&guard);
+    ASSERT_TRUE(Site().RunScript(u"calls = 0\r\nFunction Spin(a)\r\ncalls = calls + 1\r\n"
+                                 u"Do: Loop\r\nEnd Function",
+                                 Errors(), true));
+    const SampledCurves curves = SampleCurves(model, Curves({u"Spin(x)"}, 0, 1, 400));
+    Site().SetGuard(nullptr);
+    EXPECT_TRUE(curves.series.empty());
+    EXPECT_EQ(curves.error,
+              (std::vector<Text>{u"Plot of Spin(x) stopped", u"Time limit of 1 s reached"}));
+    EXPECT_EQ(ValueOf(u"calls"), 1); // no point was called after the stop
 }
 
 TEST_F(SamplingTest, TheEngineRecycledOnTheDefiningRunStillSamples) {
