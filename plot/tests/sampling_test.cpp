@@ -76,6 +76,16 @@ TEST_F(SamplingTest, EachCurveIsOneRunWhateverItsPoints) {
     EXPECT_EQ(payment, ValueOf(u"PMT(200000, 0, 7 / 12, 360)"));
 }
 
+TEST_F(SamplingTest, APlotLeavesTheAnswersAndTheDataSetAlone) {
+    ASSERT_TRUE(Run(u"6 * 7"));
+    FillDataSet({1, 2, 3});
+    const SampledCurves curves = SampleCurves(model, Curves({u"x / 0", u"x"}, 0, 1, 20));
+    EXPECT_EQ(curves.series.size(), 2u);
+    EXPECT_EQ(Answer(), 42);
+    EXPECT_EQ(model.DataSet().GetSize(), 3);
+    EXPECT_FALSE(Errors().HasError()); // the failing points leave nothing behind
+}
+
 TEST_F(SamplingTest, UserProceduresAndScriptGlobalsAreInReach) {
     LoadProgramLines(model,
                      std::vector<Text>{u"Function Dbl(a, b)", u"Dbl = 2 * a + b", u"End Function"});
