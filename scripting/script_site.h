@@ -26,6 +26,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 
 // How often a run tells its events.
 inline constexpr std::chrono::milliseconds kRunEventsInterval{25};
@@ -83,6 +85,17 @@ public:
     // when the engine accepted the text.
     bool ParseScript(TextView command, CEvalError& errors, bool showSourceLine);
     void CloseEngine();
+
+    // A procedure the live engine's script holds, called by its dispatch id without parsing a
+    // command per call: code that calls one procedure many times (the plots) defines it with
+    // RunScript, then calls it. DISPID_UNKNOWN when no engine is live or it has no such name.
+    DISPID ProcedureId(TextView name);
+    // Calls it with each of the numbers in turn, all as one run under the guard: the time limit
+    // holds for the calls together and a stop ends them all. values[i] is call i's value as a
+    // number, NaN where the call failed, recorded an error in `errors` or gave no number. False
+    // when the calls were stopped (or no engine is live); why is then in `errors`.
+    bool CallForEach(DISPID id, std::span<const double> arguments, std::vector<double>& values,
+                     CEvalError& errors);
 
     CScriptSiteHost& Host() { return host_; }
     bool IsLive() const { return live_; }
