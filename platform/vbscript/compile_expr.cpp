@@ -406,7 +406,7 @@ void VbsCompiler::Call(const VbsExpr& callee, const VbsExprList& args, uint8_t f
     }
 }
 
-// Array(...) with more values than one call passes (a table of 256 terms, say): an array of
+// Array(...) with more values than one call passes (a table of 70,000, say): an array of
 // that size made as ReDim makes it, then filled value by value, as Array fills it.
 void VbsCompiler::LongArray(const VbsExprList& values, uint8_t flags, VbsPos pos) {
     const auto indexValue = [](size_t index) {
