@@ -402,6 +402,9 @@ std::unique_ptr<VbsCode> VbsCompiler::CompileProcedure(const VbsProcedure& proc,
         code->hasByVal = code->hasByVal || param.byVal;
         code->localNames.emplace_back(Folded(param.name));
     }
+    if (proc.params.size() > kVbsMaxCallArguments) { // no call could pass them all
+        Fail(VbsError::WrongArgumentCount, proc.params[kVbsMaxCallArguments].pos);
+    }
     code->locals = code->params;
     if (proc.kind == VbsProcKind::Function || proc.kind == VbsProcKind::PropertyGet) {
         code->hasResult = true;

@@ -92,5 +92,7 @@ Check ErrorOf("ran = True: x = Ends(" & most & ", 0)") = 450 And Not ran, _
     "65,536 arguments: a compile error, nothing runs"
 Check ErrorOf("ran = True: Keep " & most & ", 0") = 450 And Not ran, _
     "65,536 arguments of a statement call"
+Check ErrorOf("Sub Wider(" & List("p", 1, 65536) & "): End Sub") = 450, _
+    "a Sub of more parameters than a call passes"
 made = Eval("Array(" & most & ", 65536, 65537)")
 Check UBound(made) = 65536 And made(65536) = 65537, "Array takes more values than a call"
