@@ -518,7 +518,7 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
             }
-            if (ip->b == 1) {
+            if (ip->c == 1) {
                 if (const VARIANT* element = VbsVectorElement(*variable, sp[-1])) {
                     hr = VbsCopyValue(sp[-1], *element); // over the whole-number subscript
                     if (FAILED(hr)) {
@@ -527,9 +527,9 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                     VBS_NEXT();
                 }
             }
-            VARIANT* args = sp - ip->b;
+            VARIANT* args = sp - ip->c;
             VARIANT out{};
-            hr = Index(*variable, args, ip->b, out);
+            hr = Index(*variable, args, ip->c, out);
             ClearSlots(args, sp);
             sp = args;
             if (FAILED(hr)) {
@@ -549,17 +549,16 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
             }
-            if (ip->b == 1) {
+            if (ip->c == 1) {
                 VARIANT* element = VbsVectorElement(*variable, sp[-2]);
-                if (element != nullptr &&
-                    VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
+                if (element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
                     sp -= 2;
                     sp->vt = VT_EMPTY;
                     VBS_NEXT();
                 }
             }
-            VARIANT* args = sp - ip->b - 1;
-            hr = StoreIndex(*variable, args, ip->b, sp[-1], static_cast<uint8_t>(ip->c));
+            VARIANT* args = sp - ip->c - 1;
+            hr = StoreIndex(*variable, args, ip->c, sp[-1], ip->b);
             ClearSlots(args, sp);
             sp = args;
             if (FAILED(hr)) {
@@ -580,7 +579,7 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
             }
             bool done = false;
             top = sp;
-            hr = RefIndex(*variable, sp - ip->b, ip->b, top, done);
+            hr = RefIndex(*variable, sp - ip->c, ip->c, top, done);
             sp = top;
             if (FAILED(hr)) {
                 break;
@@ -690,8 +689,8 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
             // A script procedure whose arguments need no copying: its frame, inline.
             if (ip->op == VbsOp::CallGlobal && global.kind == VbsBindKind::Procedure) [[likely]] {
                 const VbsCode& callee = *global.procedure;
-                VARIANT* args = sp - ip->b;
-                if (ip->b == callee.params && !callee.hasByVal && !frames_.full() &&
+                VARIANT* args = sp - ip->c;
+                if (ip->c == callee.params && !callee.hasByVal && !frames_.full() &&
                     stackEnd_ - args >= static_cast<ptrdiff_t>(callee.FrameSize())) [[likely]] {
                     if (hr = Step(); FAILED(hr)) {
                         break;
@@ -706,10 +705,10 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                     f->me = nullptr;
                     f->writeBackBase = writeBacks_.size();
                     f->markBase = marks_.size();
-                    f->callFlags = ip->c;
+                    f->callFlags = ip->b;
                     f->resumeNext = false;
                     f->entry = false;
-                    f->plain = (ip->c & kCallWriteBack) == 0;
+                    f->plain = (ip->b & kCallWriteBack) == 0;
                     pc = code = callee.code.data();
                     sp = args + callee.locals;
                     base = args;
@@ -717,8 +716,8 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 }
             }
             // An element of a global array, read or written with one whole-number subscript.
-            if (ip->b == 1 && global.kind == VbsBindKind::Variable) {
-                if (ip->op == VbsOp::CallGlobal && ip->c == kCallWantResult) {
+            if (ip->c == 1 && global.kind == VbsBindKind::Variable) {
+                if (ip->op == VbsOp::CallGlobal && ip->b == kCallWantResult) {
                     if (const VARIANT* element =
                             VbsVectorElement(global.value.Get(), VbsValueOf(sp[-1]))) {
                         hr = VbsCopyValue(sp[-1],
@@ -730,8 +729,7 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                     }
                 } else if (ip->op == VbsOp::StoreIndexGlobal) {
                     VARIANT* element = VbsVectorElement(global.value.Get(), sp[-2]);
-                    if (element != nullptr &&
-                        VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
+                    if (element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
                         sp -= 2;
                         sp->vt = VT_EMPTY;
                         VBS_NEXT();

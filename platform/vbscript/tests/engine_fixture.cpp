@@ -8,6 +8,7 @@ namespace {
 
 enum HostMember : size_t { kSin, kTimer, kFail, kRefuse, kLevelGet, kLevelPut };
 constexpr DISPID kBumpId = 6;
+constexpr DISPID kTallyId = 7;
 
 constexpr DispatchParam kNumber[] = {{u"x", VT_R8}};
 constexpr DispatchParam kAny[] = {{u"x", VT_VARIANT}};
@@ -20,6 +21,7 @@ constexpr DispatchMember kHostMembers[] = {
     {u"Level", 5, DISPATCH_PROPERTYGET, {}, VT_R8},
     {u"Level", 5, DISPATCH_PROPERTYPUT, kNumber, VT_EMPTY},
     {u"Bump", kBumpId, DISPATCH_METHOD, kAny, VT_EMPTY},
+    {u"Tally", kTallyId, DISPATCH_METHOD, {}, VT_BSTR},
 };
 
 } // namespace
@@ -124,10 +126,31 @@ HRESULT CTestHost::Bump(DISPPARAMS* params) {
     return S_OK;
 }
 
+// Any number of arguments: "<count> <first> <last>", first and last in call order.
+HRESULT CTestHost::Tally(DISPPARAMS* params, VARIANT* result) {
+    ++calls_;
+    std::string text = std::to_string(params->cArgs);
+    for (const unsigned at : {params->cArgs - 1, 0u}) {
+        CVariant value;
+        if (params->cArgs == 0 || FAILED(VariantCopyInd(value.Put(), &params->rgvarg[at])) ||
+            FAILED(value.ChangeType(VT_BSTR))) {
+            return DISP_E_TYPEMISMATCH;
+        }
+        text += " " + Narrow(value.Get().bstrVal);
+    }
+    if (result != nullptr) {
+        *result = CVariant(TextView(TextFromUtf8(text))).Detach();
+    }
+    return S_OK;
+}
+
 HRESULT CTestHost::Invoke(DISPID member, REFIID, LCID, uint16_t flags, DISPPARAMS* params,
                           VARIANT* result, EXCEPINFO* exception, unsigned* argError) {
     if (member == kBumpId) {
         return Bump(params);
+    }
+    if (member == kTallyId) {
+        return Tally(params, result);
     }
     return Table().Invoke(static_cast<IDispatch*>(this), member, flags, params, result, exception,
                           argError);

@@ -22,6 +22,7 @@
 //   Refuse() R8       fails with an exception block: "Host refuses", scode E_ACCESSDENIED
 //   Level get/put R8  a stored number
 //   Bump(x VARIANT)   adds 1 to a ByRef argument
+//   Tally(...) BSTR   "<count> <first> <last>" of any number of arguments
 class CTestHost final : public IDispatch {
 public:
     static CInterfacePtr<CTestHost> Create();
@@ -46,6 +47,7 @@ private:
     ~CTestHost() = default;
     static const CDispatchTable& Table();
     HRESULT Bump(DISPPARAMS* params);
+    HRESULT Tally(DISPPARAMS* params, VARIANT* result);
     static HRESULT Call(void* instance, size_t member, std::span<const VARIANT> args,
                         VARIANT& result, EXCEPINFO* exception);
 
