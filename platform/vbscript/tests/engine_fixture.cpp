@@ -129,17 +129,18 @@ HRESULT CTestHost::Bump(DISPPARAMS* params) {
 // Any number of arguments: "<count> <first> <last>", first and last in call order.
 HRESULT CTestHost::Tally(DISPPARAMS* params, VARIANT* result) {
     ++calls_;
-    std::string text = std::to_string(params->cArgs);
+    Text text = TextFromUtf8(std::to_string(params->cArgs));
     for (const unsigned at : {params->cArgs - 1, 0u}) {
         CVariant value;
         if (params->cArgs == 0 || FAILED(VariantCopyInd(value.Put(), &params->rgvarg[at])) ||
             FAILED(value.ChangeType(VT_BSTR))) {
             return DISP_E_TYPEMISMATCH;
         }
-        text += " " + Narrow(value.Get().bstrVal);
+        text += u" ";
+        text += BstrView(value.Get().bstrVal);
     }
     if (result != nullptr) {
-        *result = CVariant(TextView(TextFromUtf8(text))).Detach();
+        *result = CVariant(TextView(text)).Detach();
     }
     return S_OK;
 }
