@@ -1,5 +1,6 @@
 // The terminal front end's own commands: the lines that begin with ":".
 
+#include "console/command_words.h"
 #include "console/console_runner.h"
 #include "console/option_fields.h"
 #include "console/terminal_text.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -45,35 +47,40 @@ constexpr std::array<std::string_view, 3> kStopHelp = {
 
 constexpr std::string_view kNoStartFile = "A run with --fresh has no start file";
 
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// "[component] FILE": the component named first, else the full state, and the file.
+// "[COMPONENT] FILE": the component named first, else the full state, and the file. A line of
+// more than one word names its component first, so that a path with blanks is never taken for
+// a component and a file; a component's name alone lacks the file.
 struct FileArgument {
     Component component = Component::FullState;
     Text path;
 };
 
-std::optional<FileArgument> ParseFileArgument(std::string_view argument) {
-    const std::size_t blank = argument.find_first_of(" \t");
-    if (blank != std::string_view::npos) {
-        const std::string_view first = argument.substr(0, blank);
-        const auto named =
-            std::find_if(kComponentNames.begin(), kComponentNames.end(),
-                         [&](const ComponentName& entry) { return entry.name == first; });
-        if (named != kComponentNames.end()) {
-            return FileArgument{named->component, TextFromUtf8(TrimBlanks(argument.substr(blank)))};
-        }
+const ComponentName* FindComponent(std::string_view name) {
+    const auto named = std::ranges::find_if(
+        kComponentNames, [&](const ComponentName& entry) { return EqualNoCase(entry.name, name); });
+    return named == kComponentNames.end() ? nullptr : &*named;
+}
+
+std::string ComponentNameList();
+
+// The file argument, or why there is none.
+std::variant<FileArgument, std::string> ParseFileArgument(std::string_view command,
+                                                          std::string_view argument) {
+    std::string_view rest = argument;
+    const std::string_view first = TakeWord(rest);
+    rest = TrimBlanks(rest);
+    const ComponentName* named = FindComponent(first);
+    if (named == nullptr && !rest.empty()) {
+        return "Unknown component " + std::string(first) + "; the components are " +
+               ComponentNameList();
     }
-    if (argument.empty()) {
-        return std::nullopt;
+    if (first.empty() || (named != nullptr && rest.empty())) {
+        return ":" + std::string(command) + " needs a file name";
     }
-    return FileArgument{Component::FullState, TextFromUtf8(argument)};
+    if (named == nullptr) {
+        return FileArgument{Component::FullState, TextFromUtf8(first)};
+    }
+    return FileArgument{named->component, TextFromUtf8(rest)};
 }
 
 std::string ComponentNameList() {
@@ -97,7 +104,7 @@ const std::array<CConsoleRunner::FrontCommandSpec, 15> CConsoleRunner::kFrontCom
     {"type", "TEXT", "type TEXT into the command box at the caret", &CConsoleRunner::Type},
     {"left", "[N]", "move the caret N characters left, 1 unless given", &CConsoleRunner::Left},
     {"right", "[N]", "move the caret N characters right", &CConsoleRunner::Right},
-    {"options", "[NAME VALUE]", "set an option as the options dialog does; list them",
+    {"options", "[NAME [VALUE]]", "set an option as the options dialog does, or show it",
      &CConsoleRunner::Options},
     {"save", "[COMPONENT] FILE", "write the full state, or one component, to FILE",
      &CConsoleRunner::Save},
@@ -163,26 +170,28 @@ LineResult CConsoleRunner::Quit(std::string_view) {
 }
 
 LineResult CConsoleRunner::Save(std::string_view argument) {
-    const std::optional<FileArgument> file = ParseFileArgument(argument);
-    if (!file) {
-        return Mistake(":save needs a file name");
+    const auto file = ParseFileArgument("save", argument);
+    if (const std::string* refused = std::get_if<std::string>(&file)) {
+        return Mistake(*refused);
     }
-    return FileResult(session_.Files().WriteFile(file->component, file->path));
+    const FileArgument& chosen = std::get<FileArgument>(file);
+    return FileResult(session_.WriteFile(chosen.component, chosen.path));
 }
 
 LineResult CConsoleRunner::Read(std::string_view argument) {
-    const std::optional<FileArgument> file = ParseFileArgument(argument);
-    if (!file) {
-        return Mistake(":read needs a file name");
+    const auto file = ParseFileArgument("read", argument);
+    if (const std::string* refused = std::get_if<std::string>(&file)) {
+        return Mistake(*refused);
     }
-    return FileResult(session_.Files().ReadFile(file->component, file->path));
+    const FileArgument& chosen = std::get<FileArgument>(file);
+    return FileResult(session_.Files().ReadFile(chosen.component, chosen.path));
 }
 
 LineResult CConsoleRunner::UpdateStart(std::string_view) {
     if (!session_.HasStartFile()) {
         return Mistake(kNoStartFile);
     }
-    return FileResult(session_.Files().UpdateStartFile());
+    return FileResult(session_.UpdateStartFile());
 }
 
 LineResult CConsoleRunner::ReadStart(std::string_view) {

@@ -8,6 +8,7 @@ namespace {
 constexpr char16_t kControlPictures = 0x2400; // U+2400 pictures U+0000, and so on to U+001F
 constexpr char16_t kDeletePicture = 0x2421;
 constexpr char16_t kReplacement = 0xFFFD;
+constexpr char16_t kEllipsis = 0x2026;
 
 char16_t Visible(char16_t unit) {
     if (unit < 0x20) {
@@ -81,10 +82,34 @@ void WriteTextLine(std::FILE* out, std::string_view utf8, std::string_view inden
 }
 
 std::string CaretMark(TextView text, int32_t caret) {
-    const TextView before =
-        text.substr(0, caret <= 0 ? 0 : std::min(static_cast<std::size_t>(caret), text.size()));
+    if (caret <= 0) {
+        return "^ (at the start)";
+    }
+    const TextView before = text.substr(0, std::min(static_cast<std::size_t>(caret), text.size()));
     const auto characters = std::count_if(before.begin(), before.end(),
                                           [](char16_t unit) { return !IsLowSurrogate(unit); });
     return std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(characters - 1, 0)), ' ') +
            "^";
+}
+
+CaretWindow CaretWindowOf(TextView text, int32_t caret) {
+    const std::size_t at = std::min(static_cast<std::size_t>(std::max(caret, 0)), text.size());
+    std::size_t start = at > kCaretReach ? at - kCaretReach : 0;
+    std::size_t end = std::min(at + kCaretReach, text.size());
+    // A character of two units stays whole.
+    if (start > 0 && IsLowSurrogate(text[start])) {
+        ++start;
+    }
+    if (end < text.size() && IsLowSurrogate(text[end])) {
+        ++end;
+    }
+    CaretWindow window{Text(text.substr(start, end - start)), static_cast<int32_t>(at - start)};
+    if (start > 0) {
+        window.line.insert(0, 1, kEllipsis);
+        ++window.caret;
+    }
+    if (end < text.size()) {
+        window.line.push_back(kEllipsis);
+    }
+    return window;
 }
