@@ -110,7 +110,8 @@ int RunBatch(const ConsoleOptions& options, CSignalRelay& signals) {
     if (!session.Start(options, kBatchHold)) {
         return 1;
     }
-    CConsoleRunner runner(session, {false, options.info, options.raw, stdout, stderr});
+    CConsoleRunner runner(session, {false, options.info && !options.quiet, options.quiet,
+                                    options.raw, stdout, stderr});
     ShowStartNotes(session, runner, stderr);
 
     static const std::vector<ConsoleStep> kStandardInput = {{ConsoleStep::Kind::BatchFile, "-"}};
@@ -165,13 +166,15 @@ int RunInteractive(const ConsoleOptions& options, CLineSource& lines, CEditLineS
     if (!session.Start(options, terminal ? kUserHold : kBatchHold)) {
         return 1;
     }
-    CConsoleRunner runner(session, {true, true, options.raw, stdout, stdout});
-    if (terminal) {
+    CConsoleRunner runner(session,
+                          {true, !options.quiet, options.quiet, options.raw, stdout, stdout});
+    if (terminal && !options.quiet) {
         std::printf("calc: type a command and press Enter; :help for help, :quit to end.\n");
     }
     ShowStartNotes(session, runner, stdout);
     bool written = true;
-    while (const std::optional<std::string> line = lines.ReadLine(kPrompt)) {
+    while (const std::optional<std::string> line =
+               lines.ReadLine(options.quiet ? std::string_view() : kPrompt)) {
         if (editor != nullptr) {
             editor->Remember(*line);
         }

@@ -48,7 +48,7 @@ std::string SetStartFile(ConsoleOptions& options, StartFileMode mode, std::strin
 
 constexpr int kMaxTimeout = 24 * 60 * 60;
 
-const std::array<OptionSpec, 14> kOptions = {{
+const std::array<OptionSpec, 15> kOptions = {{
     {"execute", 'e', "CMD", "run CMD as a line typed and ENTER",
      [](ConsoleOptions& o, std::string_view v) { return AddStep(o, ConsoleStep::Kind::Enter, v); }},
     {"datain", 'd', "CMD", "run CMD as the DataIn key does: into the data set",
@@ -67,6 +67,11 @@ const std::array<OptionSpec, 14> kOptions = {{
     {"info", 0, "", "each answer's information lines under it",
      [](ConsoleOptions& o, std::string_view) {
          o.info = true;
+         return std::string();
+     }},
+    {"quiet", 'q', "", "answers only: no prompt, notes or information lines",
+     [](ConsoleOptions& o, std::string_view) {
+         o.quiet = true;
          return std::string();
      }},
     {"raw", 0, "", "answers as the shortest decimal that reads back",

@@ -48,7 +48,7 @@ void CConsoleRunner::PrintAnswer() {
     } else {
         WriteTextLine(presentation_.out, BoxText());
     }
-    if (presentation_.interactive || presentation_.info) {
+    if (presentation_.info) {
         PrintShownLines(presentation_.out, kIndent);
     }
     session_.InfoArea().Seen();

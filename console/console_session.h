@@ -79,6 +79,8 @@ public:
     const CTerminalKeypad& Keypad() const { return keypad_; }
     CTerminalTimer& Timer() { return timer_; }
     CStateFiles& Files() { return files_; }
+    CStateHost& Host() { return host_; }
+    CDialogs& Dialogs() { return dialogs_; }
 
 private:
     KeyResult Press(std::string_view command, bool dataIn);

@@ -2,6 +2,7 @@
 
 #include "console/command_words.h"
 #include "console/console_runner.h"
+#include "console/help_topics.h"
 #include "console/option_fields.h"
 #include "console/terminal_text.h"
 #include "persistence/component.h"
@@ -28,14 +29,15 @@ constexpr std::array<ComponentName, kComponentCount> kComponentNames = {{
 }};
 
 // How keys and entries are named, and what a key prints.
-constexpr std::array<std::string_view, 7> kKeyHelp = {
+constexpr std::array<std::string_view, 8> kKeyHelp = {
     "Keys go by their labels, in any case (an exact match first): Mem, MIn, Enter,",
     "DataIn, 7, +, KmA, num, F1 to F20 or a function key's label. NAME#2 is the",
     "second key of a label: MIn offers the memories to store into, MIn#2 stores",
     "into M1. :help NAME shows a key's help as help mode does, or an entry's by its",
     "name (LAmt) or as CATEGORY:NAME (Misc:A). After a key the command box shows,",
-    "with a ^ under the character the caret follows unless it is at the end, and",
-    "under it the information area, a list on show numbered for :pick.",
+    "with a ^ under the character the caret follows unless it is at the end, or",
+    "\"^ (at the start)\" when it follows none, and under it the information area, a",
+    "list on show numbered for :pick. A long line shows 60 characters each side.",
 };
 
 // Stopping what runs, and mending a program that never lets calc start.
@@ -94,37 +96,57 @@ std::string ComponentNameList() {
 
 } // namespace
 
-const std::array<CConsoleRunner::FrontCommandSpec, 15> CConsoleRunner::kFrontCommands = {{
-    {"datain", "[CMD]", "run CMD, or the box's line, as the DataIn key does",
-     &CConsoleRunner::DataIn},
-    {"key", "NAME...", "press the keys named, one after the other", &CConsoleRunner::Key},
-    {"keys", "", "list the keys' names and the function keys' labels", &CConsoleRunner::Keys},
-    {"pick", "[N]", "pick line N of the list on show, or cancel it", &CConsoleRunner::Pick},
-    {"cancel", "", "cancel the list on show", &CConsoleRunner::Cancel},
-    {"type", "TEXT", "type TEXT into the command box at the caret", &CConsoleRunner::Type},
-    {"left", "[N]", "move the caret N characters left, 1 unless given", &CConsoleRunner::Left},
-    {"right", "[N]", "move the caret N characters right", &CConsoleRunner::Right},
-    {"options", "[NAME [VALUE]]", "set an option as the options dialog does, or show it",
-     &CConsoleRunner::Options},
-    {"save", "[COMPONENT] FILE", "write the full state, or one component, to FILE",
-     &CConsoleRunner::Save},
-    {"read", "[COMPONENT] FILE", "read the full state, or one component, from FILE",
-     &CConsoleRunner::Read},
-    {"update-start", "", "write the full state to the start file", &CConsoleRunner::UpdateStart},
-    {"read-start", "", "read the full state from the start file", &CConsoleRunner::ReadStart},
-    {"help", "[NAME]", "show this help, or the help of a key or an entry", &CConsoleRunner::Help},
-    {"quit", "", "end the run", &CConsoleRunner::Quit},
-}};
+std::span<const CConsoleRunner::FrontCommandSpec> CConsoleRunner::FrontCommands() {
+    static const FrontCommandSpec kCommands[] = {
+        {"datain", "[CMD]", "run CMD, or the box's line, as the DataIn key does",
+         &CConsoleRunner::DataIn},
+        {"key", "NAME...", "press the keys named, one after the other", &CConsoleRunner::Key},
+        {"keys", "", "list the keys' names and the function keys' labels", &CConsoleRunner::Keys},
+        {"pick", "[N]", "pick line N of the list on show, or cancel it", &CConsoleRunner::Pick},
+        {"cancel", "", "cancel the list on show", &CConsoleRunner::Cancel},
+        {"type", "TEXT", "type TEXT into the command box at the caret", &CConsoleRunner::Type},
+        {"left", "[N]", "move the caret N characters left, 1 unless given", &CConsoleRunner::Left},
+        {"right", "[N]", "move the caret N characters right", &CConsoleRunner::Right},
+        {"options", "[NAME [VALUE]]", "set an option as the options dialog does, or show it",
+         &CConsoleRunner::Options},
+        {"save", "[COMPONENT] FILE", "write the full state, or one component, to FILE",
+         &CConsoleRunner::Save},
+        {"read", "[COMPONENT] FILE", "read the full state, or one component, from FILE",
+         &CConsoleRunner::Read},
+        {"update-start", "", "write the full state to the start file",
+         &CConsoleRunner::UpdateStart},
+        {"read-start", "", "read the full state from the start file", &CConsoleRunner::ReadStart},
+        {"program", "", "print the program", &CConsoleRunner::Program},
+        {"constants", "", "print the constants, as their file holds them",
+         &CConsoleRunner::Constants},
+        {"procs", "", "list the procedures: category, name, template, keys",
+         &CConsoleRunner::Procs},
+        {"edit", "program|constants", "edit one in $VISUAL or $EDITOR, taken once it reads",
+         &CConsoleRunner::Edit},
+        {"define", "NAME CATEGORY ARGS...", "add a Function's skeleton, then :edit program",
+         &CConsoleRunner::Define},
+        {"compile", "", "check the program's syntax, running nothing", &CConsoleRunner::Compile},
+        {"run", "STATEMENT", "run after the program on a new engine; print output",
+         &CConsoleRunner::Run},
+        {"eval", "EXPR", "evaluate it after the program on a new engine", &CConsoleRunner::Eval},
+        {"dm", "", "print the debug memories of the last :run or :eval",
+         &CConsoleRunner::DebugMemories},
+        {"help", "[NAME]", "show this help, a topic's, or a key's or an entry's",
+         &CConsoleRunner::Help},
+        {"quit", "", "end the run", &CConsoleRunner::Quit},
+    };
+    return kCommands;
+}
 
 LineResult CConsoleRunner::FrontCommand(std::string_view line) {
     const std::size_t blank = line.find_first_of(" \t");
     const std::string_view name = line.substr(0, blank);
     const std::string_view argument =
         blank == std::string_view::npos ? std::string_view() : TrimBlanks(line.substr(blank));
-    const auto found =
-        std::find_if(kFrontCommands.begin(), kFrontCommands.end(),
-                     [&](const FrontCommandSpec& spec) { return spec.name == name; });
-    if (found == kFrontCommands.end()) {
+    const std::span<const FrontCommandSpec> commands = FrontCommands();
+    const auto found = std::ranges::find_if(
+        commands, [&](const FrontCommandSpec& spec) { return spec.name == name; });
+    if (found == commands.end()) {
         return Mistake("Unknown command :" + std::string(name) + " (:help lists the commands)");
     }
     return (this->*found->run)(argument);
@@ -136,6 +158,12 @@ LineResult CConsoleRunner::DataIn(std::string_view argument) {
 }
 
 LineResult CConsoleRunner::Help(std::string_view argument) {
+    if (const std::optional<HelpTopic> topic = FindHelpTopic(argument)) {
+        for (const std::string_view line : topic->lines) {
+            WriteTextLine(presentation_.out, line);
+        }
+        return LineResult::Done;
+    }
     if (!argument.empty()) {
         return KeyHelp(argument);
     }
@@ -149,7 +177,7 @@ LineResult CConsoleRunner::Help(std::string_view argument) {
         WriteTextLine(out, line);
     }
     WriteTextLine(out, "Commands of the front end:");
-    for (const FrontCommandSpec& spec : kFrontCommands) {
+    for (const FrontCommandSpec& spec : FrontCommands()) {
         std::string usage = ":" + std::string(spec.name);
         if (!spec.arguments.empty()) {
             usage += " " + std::string(spec.arguments);
@@ -161,7 +189,13 @@ LineResult CConsoleRunner::Help(std::string_view argument) {
     for (const std::string_view line : kKeyHelp) {
         WriteTextLine(out, line);
     }
-    WriteTextLine(out, "Options: " + OptionFieldList() + ".");
+    WriteWrapped(out, "Options: " + OptionFieldList() + ".");
+    std::string topics = "Topics:";
+    for (const HelpTopic& topic : HelpTopics()) {
+        topics +=
+            " :help " + std::string(topic.name) + (&topic == &HelpTopics().back() ? "." : ",");
+    }
+    WriteTextLine(out, topics);
     return LineResult::Done;
 }
 
@@ -207,7 +241,17 @@ LineResult CConsoleRunner::FileResult(bool done) {
 }
 
 LineResult CConsoleRunner::Mistake(std::string_view message) {
-    std::fflush(presentation_.out);
-    WriteTextLine(presentation_.errs, message);
+    WriteTextLine(FailureStream(), message);
     return LineResult::Failed;
+}
+
+void CConsoleRunner::Note(std::string_view text) {
+    if (!presentation_.quiet) {
+        WriteTextLine(presentation_.out, text);
+    }
+}
+
+std::FILE* CConsoleRunner::FailureStream() {
+    std::fflush(presentation_.out);
+    return presentation_.errs;
 }

@@ -225,7 +225,7 @@ void CConsoleRunner::PrintBoxAndInfo() {
         WriteTextLine(out, BoxText());
     }
     CTerminalInfoArea& area = session_.InfoArea();
-    if (presentation_.interactive || presentation_.info || area.Changed()) {
+    if (presentation_.info || (area.Changed() && !presentation_.quiet)) {
         if (!area.Title().empty()) {
             WriteTextLine(out, area.Title(), kIndent);
         }

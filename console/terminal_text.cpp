@@ -75,6 +75,41 @@ void WriteTextLines(std::FILE* out, TextView text, std::string_view indent) {
     }
 }
 
+Text ExpandTabs(TextView text) {
+    constexpr std::size_t kTabWidth = 8;
+    Text expanded;
+    std::size_t column = 0;
+    for (const char16_t unit : text) {
+        if (unit == u'\t') {
+            const std::size_t blanks = kTabWidth - column % kTabWidth;
+            expanded.append(blanks, u' ');
+            column += blanks;
+        } else {
+            expanded.push_back(unit);
+            column = unit == u'\n' ? 0 : column + (IsLowSurrogate(unit) ? 0 : 1);
+        }
+    }
+    return expanded;
+}
+
+void WriteWrapped(std::FILE* out, std::string_view utf8, std::size_t width) {
+    constexpr std::string_view kFollowing = "  ";
+    std::string line;
+    while (!utf8.empty()) {
+        const std::size_t blank = utf8.find(' ');
+        const std::string_view word = utf8.substr(0, blank);
+        utf8.remove_prefix(blank == std::string_view::npos ? utf8.size() : blank + 1);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            WriteTextLine(out, std::string_view(line));
+            line = kFollowing;
+        } else if (!line.empty() && line != kFollowing) {
+            line += ' ';
+        }
+        line += word;
+    }
+    WriteTextLine(out, std::string_view(line));
+}
+
 void WriteTextLine(std::FILE* out, std::string_view utf8, std::string_view indent) {
     std::fwrite(indent.data(), 1, indent.size(), out);
     std::fwrite(utf8.data(), 1, utf8.size(), out);
