@@ -15,6 +15,7 @@
 // changed it, or with --info. A key that runs the command line prints its answer or its failure
 // as a typed command does.
 
+#include "calculation/eval_error.h"
 #include "console/console_session.h"
 
 #include <array>
@@ -95,8 +96,8 @@ private:
                               std::string_view suffix, const std::string& original,
                               const std::function<bool(const std::string&)>& take);
     // The evaluation error of the program text: its line, a mark under its column, messages.
-    void ShowProgramError(TextView code);
-    void ShowError(TextView line, int32_t column, std::string_view indent);
+    void ShowProgramError(TextView code, const CEvalError& error);
+    void ShowError(TextView line, int32_t column, const CEvalError& error, std::string_view indent);
     // What a front-end command tells beside its answers; --quiet leaves it out.
     void Note(std::string_view text);
     // Where failures print, the output flushed first so that the two stay in order.

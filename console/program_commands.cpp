@@ -2,18 +2,16 @@
 // user's editor and taken as the program editor's and the constants editor's OK take them, and
 // the program editor's Compile, Run, Eval and debug memories in words.
 
-#include "calculation/eval_error.h"
 #include "console/command_words.h"
 #include "console/console_runner.h"
 #include "console/external_editor.h"
 #include "console/terminal_text.h"
+#include "engine/editor_actions.h"
 #include "engine/func_record.h"
 #include "engine/key_source.h"
 #include "engine/program_composition.h"
 #include "persistence/component.h"
 #include "persistence/line_text.h"
-#include "scripting/editor_runs.h"
-#include "scripting/script_site.h"
 
 #include <algorithm>
 #include <array>
@@ -182,14 +180,9 @@ LineResult CConsoleRunner::Procs(std::string_view) {
 
 LineResult CConsoleRunner::Compile(std::string_view) {
     CCalcEng& model = session_.Model();
-    const bool compiled =
-        CompileProgramText(model.ScriptSite(), model.ProgramCode(), model.EvalError());
-    if (!compiled) {
-        ShowProgramError(model.ProgramCode());
-    }
-    // The check left its text as the engine's program.
-    RebuildScriptProgram(model);
-    if (!compiled) {
+    const EditorRun check = CheckProgramText(model, model.ProgramCode());
+    if (!check.succeeded) {
+        ShowProgramError(model.ProgramCode(), check.error);
         return LineResult::Failed;
     }
     Note(kCompleted);
@@ -209,36 +202,28 @@ LineResult CConsoleRunner::RunStatement(std::string_view statement, bool evaluat
         return Mistake(evaluate ? ":eval needs an expression" : ":run needs a statement");
     }
     CCalcEng& model = session_.Model();
-    CScriptSite& site = model.ScriptSite();
-    CEvalError& errors = model.EvalError();
     const Text typed = TextFromUtf8(statement);
-    const bool succeeded = RunEditorStatement(site, model.ProgramCode(), typed, evaluate, errors);
-    const CScriptSiteHost& host = site.Host();
-    debugMemories_ = DebugMemoryLines(host);
-    const Text output = host.OutputText();
-    const Text answer = host.AnswerText();
-    if (!succeeded) {
-        if (errors.InCommand()) {
-            const auto prefix = static_cast<int32_t>(evaluate ? kEditorAnswerPrefix.size() : 0);
-            ShowError(typed, errors.Position() - prefix, {});
+    const EditorRun run = RunAfterProgram(model, typed, evaluate);
+    debugMemories_ = run.debugMemories;
+    if (!run.succeeded) {
+        if (run.error.InCommand()) {
+            ShowError(typed, run.statementColumn, run.error, {});
         } else {
-            ShowProgramError(model.ProgramCode());
+            ShowProgramError(model.ProgramCode(), run.error);
         }
     }
-    // The run left its text as the engine's program: back to the model's.
-    RebuildScriptProgram(model);
-    if (!output.empty()) {
-        TextView lines = output;
+    if (!run.output.empty()) {
+        TextView lines = run.output;
         if (lines.ends_with(u"\r\n")) {
             lines.remove_suffix(2);
         }
         WriteTextLines(presentation_.out, lines);
     }
-    if (!succeeded) {
+    if (!run.succeeded) {
         return LineResult::Failed;
     }
     if (evaluate) {
-        WriteTextLine(presentation_.out, answer);
+        WriteTextLine(presentation_.out, run.answer);
     } else {
         Note(kCompleted);
     }
@@ -312,9 +297,8 @@ LineResult CConsoleRunner::EditProgram(const Text& text, const Text& original) {
     return EditUntilTaken(
         "program", FileText(text), ".vbs", FileText(original), [&](const std::string& edited) {
             const Text code = ModelText(edited);
-            if (!CompileProgramText(model.ScriptSite(), code, model.EvalError())) {
-                ShowProgramError(code);
-                RebuildScriptProgram(model);
+            if (const EditorRun check = CheckProgramText(model, code); !check.succeeded) {
+                ShowProgramError(code, check.error);
                 return false;
             }
             TakeEditedProgram(model, code);
@@ -375,19 +359,18 @@ LineResult CConsoleRunner::EditUntilTaken(std::string_view what, const std::stri
     }
 }
 
-void CConsoleRunner::ShowProgramError(TextView code) {
-    const CEvalError& errors = session_.Model().EvalError();
-    WriteTextLine(FailureStream(),
-                  "line " + std::to_string(errors.Line() + 1) + " of the program:");
-    ShowError(LineOf(code, errors.Line()), errors.Position(), kIndent);
+void CConsoleRunner::ShowProgramError(TextView code, const CEvalError& error) {
+    WriteTextLine(FailureStream(), "line " + std::to_string(error.Line() + 1) + " of the program:");
+    ShowError(LineOf(code, error.Line()), error.Position(), error, kIndent);
 }
 
-void CConsoleRunner::ShowError(TextView line, int32_t column, std::string_view indent) {
+void CConsoleRunner::ShowError(TextView line, int32_t column, const CEvalError& error,
+                               std::string_view indent) {
     std::FILE* stream = FailureStream();
     const CaretWindow shown = CaretWindowOf(ExpandTabs(line), ExpandedColumn(line, column) + 1);
     WriteTextLine(stream, shown.line, indent);
     WriteTextLine(stream, CaretMark(shown.line, shown.caret), indent);
-    for (const Text& message : session_.Model().EvalError().Messages()) {
+    for (const Text& message : error.Messages()) {
         WriteTextLine(stream, message, indent);
     }
 }
