@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Presentation {
     bool interactive;
@@ -53,6 +54,8 @@ public:
     LineResult RunCommand(std::string_view command, bool dataIn);
     // What the model showed outside any command, such as a program that failed to start.
     void ShowNotes();
+    // The front end's commands by name, without ":", for completion.
+    static std::vector<std::string_view> FrontCommandNames();
 
 private:
     // The front-end commands; `argument` is the rest of the line without surrounding blanks.

@@ -138,6 +138,14 @@ std::span<const CConsoleRunner::FrontCommandSpec> CConsoleRunner::FrontCommands(
     return kCommands;
 }
 
+std::vector<std::string_view> CConsoleRunner::FrontCommandNames() {
+    std::vector<std::string_view> names;
+    for (const FrontCommandSpec& spec : FrontCommands()) {
+        names.push_back(spec.name);
+    }
+    return names;
+}
+
 LineResult CConsoleRunner::FrontCommand(std::string_view line) {
     const std::size_t blank = line.find_first_of(" \t");
     const std::string_view name = line.substr(0, blank);
