@@ -63,7 +63,14 @@ const ComponentName* FindComponent(std::string_view name) {
     return named == kComponentNames.end() ? nullptr : &*named;
 }
 
-std::string ComponentNameList();
+std::string ComponentNameList() {
+    std::string list;
+    for (const ComponentName& entry : kComponentNames) {
+        list += list.empty() ? "" : ", ";
+        list += entry.name;
+    }
+    return list;
+}
 
 // The file argument, or why there is none.
 std::variant<FileArgument, std::string> ParseFileArgument(std::string_view command,
@@ -83,15 +90,6 @@ std::variant<FileArgument, std::string> ParseFileArgument(std::string_view comma
         return FileArgument{Component::FullState, TextFromUtf8(first)};
     }
     return FileArgument{named->component, TextFromUtf8(rest)};
-}
-
-std::string ComponentNameList() {
-    std::string list;
-    for (const ComponentName& entry : kComponentNames) {
-        list += list.empty() ? "" : ", ";
-        list += entry.name;
-    }
-    return list;
 }
 
 } // namespace

@@ -92,8 +92,8 @@ ConstantRecords ReadConstantRecords(std::string_view file) {
         const Text& line = read.lines[i];
         const std::size_t first = line.find_first_not_of(u" \t");
         // Only a line that begins with a number holds a record; the rest are notes.
-        if (first == Text::npos ||
-            !(line[first] == u'-' || (line[first] >= u'0' && line[first] <= u'9'))) {
+        if (first == Text::npos || !(line[first] == u'-' || line[first] == u'+' ||
+                                     (line[first] >= u'0' && line[first] <= u'9'))) {
             continue;
         }
         if (!IsRecordName(ParseFuncRecord(line).name)) {
@@ -125,17 +125,20 @@ int32_t ExpandedColumn(TextView line, int32_t column) {
     return static_cast<int32_t>(ExpandTabs(line.substr(0, before)).size() + (wanted - before));
 }
 
+// The lines of a text whose lines end in CR LF, as a terminal shows them; nothing when empty.
+void PrintLines(std::FILE* out, TextView text) {
+    if (text.ends_with(u"\r\n")) {
+        text.remove_suffix(2);
+    }
+    if (!text.empty()) {
+        WriteTextLines(out, ExpandTabs(text));
+    }
+}
+
 } // namespace
 
 LineResult CConsoleRunner::Program(std::string_view) {
-    const Text& code = session_.Model().ProgramCode();
-    if (!code.empty()) {
-        TextView lines = code;
-        if (lines.ends_with(u"\r\n")) {
-            lines.remove_suffix(2);
-        }
-        WriteTextLines(presentation_.out, ExpandTabs(lines));
-    }
+    PrintLines(presentation_.out, session_.Model().ProgramCode());
     return LineResult::Done;
 }
 
@@ -212,13 +215,7 @@ LineResult CConsoleRunner::RunStatement(std::string_view statement, bool evaluat
             ShowProgramError(model.ProgramCode(), run.error);
         }
     }
-    if (!run.output.empty()) {
-        TextView lines = run.output;
-        if (lines.ends_with(u"\r\n")) {
-            lines.remove_suffix(2);
-        }
-        WriteTextLines(presentation_.out, lines);
-    }
+    PrintLines(presentation_.out, run.output);
     if (!run.succeeded) {
         return LineResult::Failed;
     }
@@ -231,13 +228,7 @@ LineResult CConsoleRunner::RunStatement(std::string_view statement, bool evaluat
 }
 
 LineResult CConsoleRunner::DebugMemories(std::string_view) {
-    TextView lines = debugMemories_;
-    if (lines.ends_with(u"\r\n")) {
-        lines.remove_suffix(2);
-    }
-    if (!lines.empty()) {
-        WriteTextLines(presentation_.out, lines);
-    }
+    PrintLines(presentation_.out, debugMemories_);
     return LineResult::Done;
 }
 
