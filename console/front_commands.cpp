@@ -51,11 +51,19 @@ constexpr std::string_view kNoStartFile = "A run with --fresh has no start file"
 
 // "[COMPONENT] FILE": the component named first, else the full state, and the file. A line of
 // more than one word names its component first, so that a path with blanks is never taken for
-// a component and a file; a component's name alone lacks the file.
+// a component and a file; a component's name alone lacks the file. A path in double quotes may
+// hold blanks anywhere.
 struct FileArgument {
     Component component = Component::FullState;
     Text path;
 };
+
+std::string_view Unquoted(std::string_view path) {
+    if (path.size() >= 2 && path.front() == '"' && path.back() == '"') {
+        return path.substr(1, path.size() - 2);
+    }
+    return path;
+}
 
 const ComponentName* FindComponent(std::string_view name) {
     const auto named = std::ranges::find_if(
@@ -75,16 +83,22 @@ std::string ComponentNameList() {
 // The file argument, or why there is none.
 std::variant<FileArgument, std::string> ParseFileArgument(std::string_view command,
                                                           std::string_view argument) {
+    const std::string missing = ":" + std::string(command) + " needs a file name";
+    if (argument.starts_with('"')) {
+        const std::string_view path = Unquoted(argument);
+        return path.empty() ? std::variant<FileArgument, std::string>(missing)
+                            : FileArgument{Component::FullState, TextFromUtf8(path)};
+    }
     std::string_view rest = argument;
     const std::string_view first = TakeWord(rest);
-    rest = TrimBlanks(rest);
+    rest = Unquoted(TrimBlanks(rest));
     const ComponentName* named = FindComponent(first);
     if (named == nullptr && !rest.empty()) {
         return "Unknown component " + std::string(first) + "; the components are " +
                ComponentNameList();
     }
     if (first.empty() || (named != nullptr && rest.empty())) {
-        return ":" + std::string(command) + " needs a file name";
+        return missing;
     }
     if (named == nullptr) {
         return FileArgument{Component::FullState, TextFromUtf8(first)};
