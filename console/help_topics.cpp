@@ -1,6 +1,7 @@
 #include "console/help_topics.h"
 
 #include "console/command_words.h"
+#include "engine/options_help.h"
 
 #include <algorithm>
 #include <array>
@@ -58,9 +59,34 @@ constexpr std::array<std::string_view, 20> kConstantsLines = {
     "one.",
 };
 
-constexpr std::array<HelpTopic, 2> kTopics = {{
+// The dialog's own help, then how its controls go by name here.
+constexpr std::array<std::string_view, 20> kOptionsLines = {
+    kOptionsHelpLines[0],
+    kOptionsHelpLines[1],
+    kOptionsHelpLines[2],
+    kOptionsHelpLines[3],
+    kOptionsHelpLines[4],
+    kOptionsHelpLines[5],
+    kOptionsHelpLines[6],
+    kOptionsHelpLines[7],
+    kOptionsHelpLines[8],
+    kOptionsHelpLines[9],
+    kOptionsHelpLines[10],
+    kOptionsHelpLines[11],
+    kOptionsHelpLines[12],
+    ":options lists the options with their values, :options NAME shows one and",
+    ":options NAME VALUE sets it, checked as the dialog checks it: angle (degree or",
+    "radian), decimals, format (0 to 15 or a name of --format), tip and tax (in",
+    "percent), fx, 1/fx, warnings, timer, startfile, autoload, keymap (A to D) and",
+    "definekey; on or off for the switches. The options key lists them too. Work",
+    "days and graduated rates are read and written as components (:read workdays",
+    "FILE, :read rates FILE).",
+};
+
+constexpr std::array<HelpTopic, 3> kTopics = {{
     {"program", kProgramLines},
     {"constants", kConstantsLines},
+    {"options", kOptionsLines},
 }};
 
 } // namespace

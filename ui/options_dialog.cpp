@@ -4,6 +4,7 @@
 #include "engine/documents_folder.h"
 #include "engine/key_tables.h"
 #include "engine/option_limits.h"
+#include "engine/options_help.h"
 #include "ui/discard_guard.h"
 #include "ui/qt_text.h"
 #include "ui/rate_dialog.h"
@@ -28,22 +29,6 @@ namespace {
 // The up-down control steps further than the dialog accepts, as its box can be typed into.
 constexpr int kDecimalsStepLimit = 99;
 constexpr double kPercent = 100.0;
-
-constexpr std::array<const char*, 13> kHelpLines = {
-    " - Decimals: set display precision of results",
-    " - Results are displayed as the choice in the dropdown list is shown",
-    " - Sales tax  and Tip are in %, use 5 not .05 or 5%",
-    " - FXRate is foreign currency per domestic (1/FX button inverts the FXRate)",
-    " - Degree or Radian for angles",
-    " - Work Days allows defining what days are workdays",
-    " - Grad Rate allows defining graduated rate tables for taxes, commissions, etc.",
-    " - Show warn toggles display of warning messages",
-    " - Set Start File allows selecting a file to automatically save the complete state",
-    " - Auto Load State toggles automatically loading and saving the state to the Start file",
-    " - Key Map buttons select the active key map",
-    " - Define Key Mode toggles attaching functions to keys in the active key map",
-    " - Show time toggles display of the running timer",
-};
 
 QString NumberText(double value) {
     return ToQString(OptionNumberText(value));
@@ -165,7 +150,7 @@ void COptionsDialog::InvertExchangeRate() {
 }
 
 QString COptionsDialog::HelpText() {
-    return HelpTextOf(kHelpLines);
+    return HelpTextOf(kOptionsHelpLines);
 }
 
 void COptionsDialog::accept() {
