@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <limits>
 #include <poll.h>
 #include <unistd.h>
@@ -79,6 +80,12 @@ void CEditLineSource::Remember(const std::string& line) {
         // A history that cannot be kept costs nothing but the history.
         std::error_code ignored;
         std::filesystem::create_directories(historyFile_.parent_path(), ignored);
+        // The lines are the user's alone, as a shell's history is; a file that exists keeps
+        // its mode.
+        if (const int made = open(historyFile_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            made >= 0) {
+            close(made);
+        }
         history(history_.get(), &event_, H_SAVE, historyFile_.c_str());
     }
 }

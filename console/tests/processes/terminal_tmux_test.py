@@ -75,7 +75,8 @@ class TerminalSessions(unittest.TestCase):
         terminal.wait_for("2.0000_")
         terminal.quit()
         history = os.path.join(terminal.state, "calc", "history")
-        self.assertTrue(os.path.exists(history))
+        # The user's alone, as a shell's history is.
+        self.assertEqual(os.stat(history).st_mode & 0o777, 0o600)
 
         # A new session: Up brings back the last line, then the ones before.
         terminal.start()
