@@ -1,5 +1,6 @@
 #include "console/console_front_end.h"
 
+#include "console/completion.h"
 #include "console/console_runner.h"
 #include "console/edit_line_source.h"
 #include "console/output_check.h"
@@ -10,6 +11,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +19,20 @@
 namespace {
 
 constexpr std::string_view kPrompt = "> ";
+
+// Where the typed lines are kept between sessions: $XDG_STATE_HOME/calc/history, the state
+// folder defaulting to ~/.local/state; none without either variable.
+std::filesystem::path HistoryFile() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && *state == '/') {
+        return std::filesystem::path(state) / "calc" / "history";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "state" / "calc" / "history";
+    }
+    return {};
+}
 
 struct FileClose {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -110,7 +126,8 @@ int RunBatch(const ConsoleOptions& options, CSignalRelay& signals) {
     if (!session.Start(options, kBatchHold)) {
         return 1;
     }
-    CConsoleRunner runner(session, {false, options.info, options.raw, stdout, stderr});
+    CConsoleRunner runner(session, {false, options.info && !options.quiet, options.quiet,
+                                    options.raw, stdout, stderr});
     runner.SetPlotImages(options.plotOut, options.plotImages);
     ShowStartNotes(session, runner, stderr);
 
@@ -160,20 +177,24 @@ int RunInteractive(const ConsoleOptions& options, CLineSource& lines, CEditLineS
     CConsoleSession session({&lines, stdout, terminal ? stdout : nullptr});
     if (editor != nullptr) {
         editor->SetIdle([&session] { session.Timer().Tick(); });
+        editor->SetCompletion([&session] { return CompletionNames(session.Model()); },
+                              CConsoleRunner::FrontCommandNames());
     }
     GuardSession(session, signals, options, true);
     // Someone at a terminal is told the start file is in use; lines from a pipe wait for it.
     if (!session.Start(options, terminal ? kUserHold : kBatchHold)) {
         return 1;
     }
-    CConsoleRunner runner(session, {true, true, options.raw, stdout, stdout});
+    CConsoleRunner runner(session,
+                          {true, !options.quiet, options.quiet, options.raw, stdout, stdout});
     runner.SetPlotImages(options.plotOut, options.plotImages);
-    if (terminal) {
+    if (terminal && !options.quiet) {
         std::printf("calc: type a command and press Enter; :help for help, :quit to end.\n");
     }
     ShowStartNotes(session, runner, stdout);
     bool written = true;
-    while (const std::optional<std::string> line = lines.ReadLine(kPrompt)) {
+    while (const std::optional<std::string> line =
+               lines.ReadLine(options.quiet ? std::string_view() : kPrompt)) {
         if (editor != nullptr) {
             editor->Remember(*line);
         }
@@ -208,7 +229,7 @@ int RunConsole(const ConsoleOptions& options) {
         return RunInteractive(options, lines, nullptr, signals);
     }
     UseTerminalLocale();
-    CEditLineSource editor;
+    CEditLineSource editor(HistoryFile());
     editor.SetSignals(&signals);
     return RunInteractive(options, editor, &editor, signals);
 }

@@ -1,6 +1,7 @@
 #include "console/console_options.h"
 
-#include "display/display_options.h"
+#include "console/format_names.h"
+#include "engine/option_limits.h"
 
 #include <algorithm>
 #include <array>
@@ -8,33 +9,7 @@
 
 namespace {
 
-// Names the display formats go by on the command line, beside their numbers.
-struct FormatName {
-    std::string_view name;
-    DisplayFormat format;
-};
-constexpr std::array<FormatName, kDisplayFormatCount> kFormatNames = {{
-    {"decimal", DisplayFormat::Decimal},
-    {"scientific", DisplayFormat::Scientific},
-    {"engineering", DisplayFormat::Engineering},
-    {"dhms", DisplayFormat::DaysHMS},
-    {"datetime", DisplayFormat::DateTime},
-    {"hex", DisplayFormat::Hexadecimal},
-    {"seconds", DisplayFormat::Seconds},
-    {"minutes", DisplayFormat::Minutes},
-    {"hours", DisplayFormat::Hours},
-    {"days", DisplayFormat::Days},
-    {"gentime", DisplayFormat::GenTime},
-    {"rdms", DisplayFormat::RtnDegMinSec},
-    {"bin32", DisplayFormat::Binary32},
-    {"bin16", DisplayFormat::Binary16},
-    {"bin8", DisplayFormat::Binary8},
-    {"inches", DisplayFormat::Inches},
-}};
-
-constexpr int kMinDecimals = -9;
 constexpr std::size_t kHelpWidth = 80;
-constexpr int kMaxDecimals = 16;
 
 std::optional<int> WholeNumber(std::string_view text) {
     int value = 0;
@@ -44,30 +19,6 @@ std::optional<int> WholeNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-std::optional<int> DisplayFormatOf(std::string_view text) {
-    if (const std::optional<int> number = WholeNumber(text)) {
-        if (*number >= 0 && *number < kDisplayFormatCount) {
-            return number;
-        }
-        return std::nullopt;
-    }
-    const auto named = std::find_if(kFormatNames.begin(), kFormatNames.end(),
-                                    [&](const FormatName& entry) { return entry.name == text; });
-    if (named == kFormatNames.end()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(named->format);
-}
-
-std::string FormatNameList() {
-    std::string list;
-    for (const FormatName& entry : kFormatNames) {
-        list += list.empty() ? "" : ", ";
-        list += entry.name;
-    }
-    return list;
 }
 
 // What one option does with the options and its value; an error text when the value is wrong.
@@ -97,7 +48,7 @@ std::string SetStartFile(ConsoleOptions& options, StartFileMode mode, std::strin
 
 constexpr int kMaxTimeout = 24 * 60 * 60;
 
-const std::array<OptionSpec, 15> kOptions = {{
+const auto kOptions = std::to_array<OptionSpec>({
     {"execute", 'e', "CMD", "run CMD as a line typed and ENTER",
      [](ConsoleOptions& o, std::string_view v) { return AddStep(o, ConsoleStep::Kind::Enter, v); }},
     {"datain", 'd', "CMD", "run CMD as the DataIn key does: into the data set",
@@ -118,6 +69,11 @@ const std::array<OptionSpec, 15> kOptions = {{
          o.info = true;
          return std::string();
      }},
+    {"quiet", 'q', "", "answers only: no prompt, notes or information lines",
+     [](ConsoleOptions& o, std::string_view) {
+         o.quiet = true;
+         return std::string();
+     }},
     {"raw", 0, "", "answers as the shortest decimal that reads back",
      [](ConsoleOptions& o, std::string_view) {
          o.raw = true;
@@ -127,7 +83,7 @@ const std::array<OptionSpec, 15> kOptions = {{
      [](ConsoleOptions& o, std::string_view v) {
          o.displayFormat = DisplayFormatOf(v);
          return o.displayFormat ? std::string()
-                                : "--format takes 0 to 15 or one of: " + FormatNameList();
+                                : "--format takes 0 to 15 or one of: " + DisplayFormatNameList();
      }},
     {"decimals", 0, "N", "display precision for the run, -9 to 16",
      [](ConsoleOptions& o, std::string_view v) {
@@ -171,7 +127,7 @@ const std::array<OptionSpec, 15> kOptions = {{
          o.version = true;
          return std::string();
      }},
-}};
+});
 
 const OptionSpec* FindOption(std::string_view arg) {
     const auto found = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionSpec& o) {
@@ -229,9 +185,9 @@ std::string ConsoleOptionsHelp() {
     }
     // The format names, wrapped to the width of the lines above.
     std::string line = "Display formats, numbered from 0:";
-    for (const FormatName& entry : kFormatNames) {
-        const std::string word =
-            " " + std::string(entry.name) + (&entry == &kFormatNames.back() ? "." : ",");
+    const std::span<const std::string_view> names = DisplayFormatNames();
+    for (const std::string_view& name : names) {
+        const std::string word = " " + std::string(name) + (&name == &names.back() ? "." : ",");
         if (line.size() + word.size() > kHelpWidth) {
             help += line + "\n";
             line = " ";

@@ -29,6 +29,7 @@ struct ConsoleOptions {
     bool console = false; // interactive even when standard input is no terminal
     bool info = false;    // information lines under each answer
     bool raw = false;     // numbers as their shortest round-trip decimal
+    bool quiet = false;   // answers only: no greeting, prompt, notes or information lines
     std::optional<int> displayFormat;
     std::optional<int> decimals;
     StartFileMode startFile = StartFileMode::Profile;

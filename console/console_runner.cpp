@@ -48,7 +48,7 @@ void CConsoleRunner::PrintAnswer() {
     } else {
         WriteTextLine(presentation_.out, BoxText());
     }
-    if (presentation_.interactive || presentation_.info) {
+    if (presentation_.info) {
         PrintShownLines(presentation_.out, kIndent);
     }
     session_.InfoArea().Seen();
@@ -65,9 +65,10 @@ TextView CConsoleRunner::BoxText() const {
 
 void CConsoleRunner::PrintFailure() {
     std::fflush(presentation_.out);
-    CCmdEdit& box = session_.Model().CommandBox();
-    WriteTextLine(presentation_.errs, box.GetText());
-    WriteTextLine(presentation_.errs, CaretMark(box.GetText(), box.GetCaret()));
+    const CCmdEdit& box = session_.Model().CommandBox();
+    const CaretWindow shown = CaretWindowOf(box.GetText(), box.GetCaret());
+    WriteTextLine(presentation_.errs, shown.line);
+    WriteTextLine(presentation_.errs, CaretMark(shown.line, shown.caret));
     PrintShownLines(presentation_.errs, presentation_.interactive ? kIndent : "");
     session_.InfoArea().Seen();
 }

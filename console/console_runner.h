@@ -15,18 +15,23 @@
 // changed it, or with --info. A key that runs the command line prints its answer or its failure
 // as a typed command does.
 
+#include "calculation/eval_error.h"
 #include "console/console_session.h"
 #include "plot/plot_image.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Presentation {
     bool interactive;
-    bool info;       // information lines under each answer
+    bool info;       // information lines under each answer and each key's box
+    bool quiet;      // answers only: no notes, no information lines
     bool raw;        // answers as the shortest round-trip decimal of their value
     std::FILE* out;  // answers
     std::FILE* errs; // failures and notes
@@ -56,6 +61,8 @@ public:
         plotOut_ = std::move(path);
         plotImages_ = std::move(writer);
     }
+    // The front end's commands by name, without ":", for completion.
+    static std::vector<std::string_view> FrontCommandNames();
 
 private:
     // The front-end commands; `argument` is the rest of the line without surrounding blanks.
@@ -80,6 +87,33 @@ private:
     LineResult Read(std::string_view argument);
     LineResult UpdateStart(std::string_view argument);
     LineResult ReadStart(std::string_view argument);
+    // The program and the constants (program_commands.cpp).
+    LineResult Program(std::string_view argument);
+    LineResult Constants(std::string_view argument);
+    LineResult Procs(std::string_view argument);
+    LineResult Compile(std::string_view argument);
+    LineResult Run(std::string_view argument);
+    LineResult Eval(std::string_view argument);
+    LineResult RunStatement(std::string_view statement, bool evaluate);
+    LineResult DebugMemories(std::string_view argument);
+    LineResult Define(std::string_view argument);
+    LineResult Edit(std::string_view argument);
+    // The program edited from `text`; the edit is taken as the program editor's OK takes it,
+    // once it compiles. An edit that leaves `original` changes nothing.
+    LineResult EditProgram(const Text& text, const Text& original);
+    LineResult EditConstants();
+    // The text in the user's editor until `take` accepts it (it shows why not) or the user
+    // gives up; the same file is edited again, with what was typed.
+    LineResult EditUntilTaken(std::string_view what, const std::string& text,
+                              std::string_view suffix, const std::string& original,
+                              const std::function<bool(const std::string&)>& take);
+    // The evaluation error of the program text: its line, a mark under its column, messages.
+    void ShowProgramError(TextView code, const CEvalError& error);
+    void ShowError(TextView line, int32_t column, const CEvalError& error, std::string_view indent);
+    // What a front-end command tells beside its answers; --quiet leaves it out.
+    void Note(std::string_view text);
+    // Where failures print, the output flushed first so that the two stay in order.
+    std::FILE* FailureStream();
     // A file command's outcome: a failure has shown its message box.
     LineResult FileResult(bool done);
     LineResult Mistake(std::string_view message);
@@ -98,6 +132,7 @@ private:
     Presentation presentation_;
     std::string plotOut_;        // --plot-out, or empty
     PlotImageWriter plotImages_; // null: no images
+    Text debugMemories_;         // "DM%d: %s" lines of the last :run or :eval
 
     using FrontCommandRun = LineResult (CConsoleRunner::*)(std::string_view argument);
     struct FrontCommandSpec {
@@ -106,5 +141,6 @@ private:
         std::string_view help;
         FrontCommandRun run;
     };
-    static const std::array<FrontCommandSpec, 16> kFrontCommands;
+    // The table of the front-end commands, in the order the help lists them.
+    static std::span<const FrontCommandSpec> FrontCommands();
 };

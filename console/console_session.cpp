@@ -55,14 +55,10 @@ bool CConsoleSession::Start(const ConsoleOptions& options, StartFileHold hold) {
 }
 
 bool CConsoleSession::Finish() {
-    // What the run set goes back, unless something in the run (a state read) set it anew.
     COptionsSetting& settings = model_.Options();
-    if (runFormat_ && settings.displayFormat == *runFormat_) {
-        settings.displayFormat = keptFormat_;
-    }
-    if (runDecimals_ && settings.decimals == *runDecimals_) {
-        settings.decimals = keptDecimals_;
-    }
+    const DisplayOptions stored = StoredDisplay();
+    settings.displayFormat = stored.displayFormat;
+    settings.decimals = stored.decimals;
     bool saved = true;
     switch (mode_) {
     case StartFileMode::Profile:
@@ -81,6 +77,50 @@ bool CConsoleSession::Finish() {
         dialogs_.ShowMessageBox(u"The state was not saved to " + settings.startFile);
     }
     return saved;
+}
+
+KeyResult CConsoleSession::TakeOptions(const COptionsSetting& edited) {
+    if (edited.displayFormat != model_.Options().displayFormat) {
+        runFormat_.reset();
+    }
+    if (edited.decimals != model_.Options().decimals) {
+        runDecimals_.reset();
+    }
+    return Watch([this, &edited] {
+        model_.Options() = edited;
+        model_.ApplyOptions();
+    });
+}
+
+bool CConsoleSession::WriteFile(Component component, TextView path) {
+    return WriteStored([&] { return files_.WriteFile(component, path); });
+}
+
+bool CConsoleSession::UpdateStartFile() {
+    return WriteStored([this] { return files_.UpdateStartFile(); });
+}
+
+DisplayOptions CConsoleSession::StoredDisplay() const {
+    DisplayOptions display = model_.Options().Display();
+    if (runFormat_ && display.displayFormat == *runFormat_) {
+        display.displayFormat = keptFormat_;
+    }
+    if (runDecimals_ && display.decimals == *runDecimals_) {
+        display.decimals = keptDecimals_;
+    }
+    return display;
+}
+
+bool CConsoleSession::WriteStored(const std::function<bool()>& write) {
+    COptionsSetting& settings = model_.Options();
+    const DisplayOptions shown = settings.Display();
+    const DisplayOptions stored = StoredDisplay();
+    settings.displayFormat = stored.displayFormat;
+    settings.decimals = stored.decimals;
+    const bool written = write();
+    settings.displayFormat = shown.displayFormat;
+    settings.decimals = shown.decimals;
+    return written;
 }
 
 KeyResult CConsoleSession::Press(std::string_view command, bool dataIn) {

@@ -13,6 +13,7 @@
 #include "console/terminal_keypad.h"
 #include "console/terminal_timer.h"
 #include "engine/calc_eng.h"
+#include "persistence/component.h"
 #include "persistence/model_state_host.h"
 #include "persistence/state_files.h"
 #include "platform/registry/registry.h"
@@ -62,6 +63,14 @@ public:
     // What the model did, with the runs it made, on being told of a key, a pick or an edit.
     KeyResult Watch(const std::function<void()>& act);
 
+    // The options record as the options dialog's OK hands it over, applied; a display option it
+    // changes is the user's from then on, no longer one set for the run.
+    KeyResult TakeOptions(const COptionsSetting& edited);
+    // The full state or a component to a file, and the full state to the start file, with the
+    // display options the run did not set: those set for the run reach no file.
+    bool WriteFile(Component component, TextView path);
+    bool UpdateStartFile();
+
     // Without one (--fresh), the start-file commands are refused.
     bool HasStartFile() const { return mode_ != StartFileMode::Fresh; }
 
@@ -70,9 +79,15 @@ public:
     const CTerminalKeypad& Keypad() const { return keypad_; }
     CTerminalTimer& Timer() { return timer_; }
     CStateFiles& Files() { return files_; }
+    CStateHost& Host() { return host_; }
+    CDialogs& Dialogs() { return dialogs_; }
 
 private:
     KeyResult Press(std::string_view command, bool dataIn);
+    // The display options as files are to hold them: a value set for the run gives way to the
+    // one it replaced, unless something since (a state read) set it anew.
+    DisplayOptions StoredDisplay() const;
+    bool WriteStored(const std::function<bool()>& write);
 
     // The surroundings outlive the model, which uses them until it is gone.
     CTerminalInfoArea infoArea_;

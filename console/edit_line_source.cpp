@@ -1,7 +1,10 @@
 #include "console/edit_line_source.h"
 
+#include "console/completion.h"
+
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <limits>
 #include <poll.h>
 #include <unistd.h>
@@ -10,6 +13,7 @@ namespace {
 
 constexpr int kTickMilliseconds = 100;
 constexpr int kHistorySize = 1000;
+constexpr std::size_t kListWidth = 79; // the names Tab offers, listed in rows
 // What an ill-formed byte sequence reads as.
 constexpr wchar_t kReplacement = 0xFFFD;
 // What a Ctrl-C reads as, whether the terminal sent the character or the signal.
@@ -17,10 +21,15 @@ constexpr wchar_t kInterruptKey = 0x03;
 
 } // namespace
 
-CEditLineSource::CEditLineSource()
-    : history_(history_init()), editor_(el_init("calc", stdin, stdout, stderr)) {
+CEditLineSource::CEditLineSource(std::filesystem::path historyFile)
+    : historyFile_(std::move(historyFile)), history_(history_init()),
+      editor_(el_init("calc", stdin, stdout, stderr)) {
     history(history_.get(), &event_, H_SETSIZE, kHistorySize);
     history(history_.get(), &event_, H_SETUNIQUE, 1);
+    if (!historyFile_.empty()) {
+        // A first session has no file yet; its folder is made when the first line is kept.
+        history(history_.get(), &event_, H_LOAD, historyFile_.c_str());
+    }
     el_set(editor_.get(), EL_CLIENTDATA, this);
     el_set(editor_.get(), EL_EDITOR, "emacs");
     // The signal relay, not the editor's own handlers, which run editor code in any thread.
@@ -33,6 +42,11 @@ CEditLineSource::CEditLineSource()
     el_wset(editor_.get(), EL_ADDFN, L"calc-drop-line", L"Drop the line and prompt again",
             &CEditLineSource::DropLine);
     el_set(editor_.get(), EL_BIND, "^C", "calc-drop-line", nullptr);
+    el_wset(editor_.get(), EL_ADDFN, L"calc-complete", L"Complete the name before the caret",
+            &CEditLineSource::CompleteName);
+    el_set(editor_.get(), EL_BIND, "^I", "calc-complete", nullptr);
+    // Ctrl-R searches the history backwards, as in a shell.
+    el_set(editor_.get(), EL_BIND, "^R", "em-inc-search-prev", nullptr);
 }
 
 std::optional<std::string> CEditLineSource::ReadLine(std::string_view prompt) {
@@ -58,9 +72,54 @@ std::optional<std::string> CEditLineSource::ReadLine(std::string_view prompt) {
 }
 
 void CEditLineSource::Remember(const std::string& line) {
-    if (!line.empty()) {
-        history(history_.get(), &event_, H_ENTER, line.c_str());
+    if (line.empty()) {
+        return;
     }
+    history(history_.get(), &event_, H_ENTER, line.c_str());
+    if (!historyFile_.empty()) {
+        // A history that cannot be kept costs nothing but the history.
+        std::error_code ignored;
+        std::filesystem::create_directories(historyFile_.parent_path(), ignored);
+        // The lines are the user's alone, as a shell's history is; a file that exists keeps
+        // its mode.
+        if (const int made = open(historyFile_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            made >= 0) {
+            close(made);
+        }
+        history(history_.get(), &event_, H_SAVE, historyFile_.c_str());
+    }
+}
+
+unsigned char CEditLineSource::CompleteName(EditLine* editor, int) {
+    CEditLineSource& self = Of(editor);
+    const LineInfoW* line = el_wline(editor);
+    // The words are ASCII; any other character only ends one.
+    std::string before;
+    for (const wchar_t* c = line->buffer; c < line->cursor; ++c) {
+        before += *c > 0 && *c < 0x80 ? static_cast<char>(*c) : ' ';
+    }
+    const std::vector<std::string> names = self.names_ ? self.names_() : std::vector<std::string>();
+    const Completion completion = CompleteWord(before, names, self.commands_);
+    if (completion.insert.empty() && completion.choices.empty()) {
+        return CC_REFRESH_BEEP;
+    }
+    if (!completion.choices.empty()) {
+        std::fputc('\n', stdout);
+        std::string row;
+        for (const std::string& choice : completion.choices) {
+            if (!row.empty() && row.size() + 1 + choice.size() > kListWidth) {
+                std::fprintf(stdout, "%s\n", row.c_str());
+                row.clear();
+            }
+            row += (row.empty() ? "" : " ") + choice;
+        }
+        std::fprintf(stdout, "%s\n", row.c_str());
+        return CC_REDISPLAY;
+    }
+    el_wdeletestr(editor, static_cast<int>(completion.erase));
+    const std::wstring insert(completion.insert.begin(), completion.insert.end());
+    el_winsertstr(editor, insert.c_str());
+    return CC_REFRESH;
 }
 
 CEditLineSource& CEditLineSource::Of(EditLine* editor) {

@@ -1,7 +1,8 @@
 #pragma once
-// Typed lines on a terminal through libedit: the usual editing keys and a history of the
-// commands run, walked with the arrow keys. While it waits for a key it calls its idle work
-// every 100 ms, so the model's clock work ticks between commands as it does in the window.
+// Typed lines on a terminal through libedit: the usual editing keys, a history of the commands
+// run, walked with the arrow keys and searched with Ctrl-R and kept in a file from session to
+// session, and Tab completing the word before the caret. While it waits for a key it calls its idle
+// work every 100 ms, so the model's clock work ticks between commands as it does in the window.
 // With the signal relay, Ctrl-C drops the line being typed and prompts afresh, as shells do, and
 // a signal that ends the session ends the input.
 
@@ -9,14 +10,19 @@
 #include "console/signal_relay.h"
 
 #include <cwchar>
+#include <filesystem>
 #include <functional>
 #include <histedit.h>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class CEditLineSource : public CLineSource {
 public:
-    // Edits on the terminal of standard input and output.
-    CEditLineSource();
+    // Edits on the terminal of standard input and output; the history is read from the file and
+    // written back to it after each line remembered (none when the path is empty).
+    explicit CEditLineSource(std::filesystem::path historyFile);
     CEditLineSource(const CEditLineSource&) = delete;
     CEditLineSource& operator=(const CEditLineSource&) = delete;
 
@@ -27,6 +33,13 @@ public:
     void Remember(const std::string& line);
     // The relay outlives the reads; null for none.
     void SetSignals(CSignalRelay* signals) { signals_ = signals; }
+    // What Tab completes from: the names a command may use, fetched at each Tab, and the front
+    // end's commands.
+    void SetCompletion(std::function<std::vector<std::string>()> names,
+                       std::vector<std::string_view> commands) {
+        names_ = std::move(names);
+        commands_ = std::move(commands);
+    }
 
 private:
     static char* Prompt(EditLine* editor);
@@ -34,6 +47,8 @@ private:
     static CEditLineSource& Of(EditLine* editor);
     // Bound to Ctrl-C: the line ends, to be dropped.
     static unsigned char DropLine(EditLine* editor, int key);
+    // Bound to Tab: the word before the caret completed, or the names it may become listed.
+    static unsigned char CompleteName(EditLine* editor, int key);
 
     struct EditorClose {
         void operator()(EditLine* editor) const { el_end(editor); }
@@ -43,6 +58,9 @@ private:
     };
 
     std::function<void()> idle_;
+    std::function<std::vector<std::string>()> names_;
+    std::vector<std::string_view> commands_;
+    std::filesystem::path historyFile_;
     CSignalRelay* signals_ = nullptr;
     std::unique_ptr<History, HistoryClose> history_;
     std::unique_ptr<EditLine, EditorClose> editor_;

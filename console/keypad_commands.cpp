@@ -2,6 +2,7 @@
 // cancelled, the box typed into and its caret moved, the options the keys depend on, and what
 // each of them did, printed.
 
+#include "console/command_words.h"
 #include "console/console_runner.h"
 #include "console/option_fields.h"
 #include "console/terminal_text.h"
@@ -26,15 +27,6 @@ std::optional<int32_t> CountOf(std::string_view text) {
         return std::nullopt;
     }
     return count;
-}
-
-// The next blank-separated word of the text, taken off its front.
-std::string_view TakeWord(std::string_view& text) {
-    const std::size_t start = std::min(text.find_first_not_of(" \t"), text.size());
-    const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
-    const std::string_view word = text.substr(start, end - start);
-    text.remove_prefix(end);
-    return word;
 }
 
 } // namespace
@@ -180,30 +172,30 @@ LineResult CConsoleRunner::MoveCaret(std::string_view argument, int32_t directio
 LineResult CConsoleRunner::Options(std::string_view argument) {
     CCalcEng& model = session_.Model();
     if (argument.empty()) {
-        for (const OptionField& field : OptionFields()) {
-            WriteTextLine(presentation_.out,
-                          std::string(field.name) + " " + field.show(model.Options()));
+        for (const std::string& line : OptionLines(model.Options())) {
+            WriteTextLine(presentation_.out, line);
         }
         return LineResult::Done;
     }
-    std::string_view rest = argument;
-    const std::string_view name = TakeWord(rest);
-    const std::string_view value = TakeWord(rest);
+    std::string_view value = argument;
+    const std::string_view name = TakeWord(value);
+    value = TrimBlanks(value);
     const OptionField* field = FindOptionField(name);
     if (field == nullptr) {
         return Mistake("Unknown option " + std::string(name) + "; the options are " +
                        OptionFieldList());
     }
-    // As the options dialog's OK: the changed copy taken over, then applied.
-    COptionsSetting edited = model.Options();
-    if (!rest.empty() || !field->set(edited, value)) {
-        return Mistake("The option " + std::string(field->name) + " takes " +
-                       std::string(field->values));
+    if (value.empty() && field->show != nullptr) {
+        WriteTextLine(presentation_.out,
+                      std::string(field->name) + " " + field->show(model.Options()));
+        return LineResult::Done;
     }
-    return KeyOutcome(session_.Watch([&] {
-        model.Options() = edited;
-        model.ApplyOptions();
-    }));
+    // As the options dialog's OK: a changed copy, taken over only when its value was accepted.
+    COptionsSetting edited = model.Options();
+    if (const std::string refused = field->set(edited, value); !refused.empty()) {
+        return Mistake(refused);
+    }
+    return KeyOutcome(session_.TakeOptions(edited));
 }
 
 LineResult CConsoleRunner::KeyOutcome(KeyResult result) {
@@ -225,12 +217,15 @@ void CConsoleRunner::PrintBoxAndInfo() {
     std::FILE* out = presentation_.out;
     const CCmdEdit& box = session_.Model().CommandBox();
     const Text& text = box.GetText();
-    WriteTextLine(out, BoxText());
     if (static_cast<std::size_t>(box.GetCaret()) < text.size()) {
-        WriteTextLine(out, CaretMark(text, box.GetCaret()));
+        const CaretWindow shown = CaretWindowOf(BoxText(), box.GetCaret());
+        WriteTextLine(out, shown.line);
+        WriteTextLine(out, CaretMark(shown.line, shown.caret));
+    } else {
+        WriteTextLine(out, BoxText());
     }
     CTerminalInfoArea& area = session_.InfoArea();
-    if (presentation_.interactive || presentation_.info || area.Changed()) {
+    if (presentation_.info || (area.Changed() && !presentation_.quiet)) {
         if (!area.Title().empty()) {
             WriteTextLine(out, area.Title(), kIndent);
         }

@@ -1,5 +1,6 @@
 #include "console/terminal_dialogs.h"
 
+#include "console/option_fields.h"
 #include "console/terminal_text.h"
 #include "display/date_literal.h"
 #include "platform/oledate/oledate.h"
@@ -107,4 +108,11 @@ std::optional<Text> CTerminalDialogs::AskText(TextView title, TextView message, 
         return Text(preset);
     }
     return typed;
+}
+
+bool CTerminalDialogs::EditOptions(COptionsSetting& options) {
+    for (const std::string& line : OptionLines(options)) {
+        WriteTextLine(out_, line);
+    }
+    return false;
 }

@@ -24,9 +24,9 @@ public:
     bool AskOkCancel(TextView text) override;
     // An empty line keeps the preset input.
     std::optional<Text> AskText(TextView title, TextView message, TextView input) override;
-    // The options have no dialog on a terminal: cancelled. --format and --decimals set the
-    // display for a run.
-    bool EditOptions(COptionsSetting&) override { return false; }
+    // The options have no dialog on a terminal: their list shows, as :options lists them, and
+    // the dialog counts as cancelled; :options NAME VALUE sets one.
+    bool EditOptions(COptionsSetting& options) override;
 
 private:
     // The answer typed, without surrounding white space; nothing without a terminal or at the

@@ -129,3 +129,13 @@ Text FormatFuncRecord(int32_t category, const CFuncDef& entry) {
     }
     return record;
 }
+
+bool IsRecordName(TextView name) {
+    const auto letter = [](char16_t c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    };
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    return !name.empty() && name.size() <= kMaxRecordName && letter(name.front()) &&
+           std::all_of(name.begin(), name.end(),
+                       [&](char16_t c) { return letter(c) || digit(c) || c == u'_'; });
+}

@@ -47,3 +47,7 @@ struct ProcedureSpec {
     TextView helpText; // lines separated by CR LF; the first is the display text
 };
 Text ProcedureSkeleton(const ProcedureSpec& procedure);
+
+// A name a record registers: a letter, then letters, digits or "_", at most kMaxRecordName in
+// all, so that it is also a VBScript identifier.
+bool IsRecordName(TextView name);

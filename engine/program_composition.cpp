@@ -82,3 +82,14 @@ void RebuildScriptProgram(CCalcEng& model) {
         ComposeAndStart(model, {}, {}, {});
     }
 }
+
+void TakeEditedProgram(CCalcEng& model, TextView code) {
+    std::vector<Text> lines = CutLinesAtCR(code);
+    // No lines at all would keep the program.
+    if (lines.empty()) {
+        lines.emplace_back();
+    }
+    LoadProgramLines(model, lines);
+    RebuildScriptProgram(model);
+    model.ApplyKeyMap(model.Options().activeKeyMap);
+}

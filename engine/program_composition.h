@@ -19,3 +19,7 @@ void LoadProgramLines(CCalcEng& model, std::span<const Text> lines);
 // Starts a new engine on the composed program. When that fails, its messages drop down as a
 // list and the engine starts again with no program at all, so that commands still run.
 void RebuildScriptProgram(CCalcEng& model);
+
+// The program editor's text taken on its OK: cut into lines at CR (an emptied text empties the
+// program), the program rebuilt, and the keys that name a procedure find it at its new place.
+void TakeEditedProgram(CCalcEng& model, TextView code);

@@ -16,6 +16,8 @@ packages=(
     # The engine's benchmarks compare with the distribution's Lua and Python; the layering
     # check and the process and signal tests are Python scripts.
     lua5.4 python3
+    # The terminal tests drive calc at a terminal that tmux runs.
+    tmux
 )
 
 missing=()

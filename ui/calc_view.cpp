@@ -3,6 +3,7 @@
 #include "engine/calc_eng.h"
 #include "engine/documents_folder.h"
 #include "engine/func_record.h"
+#include "engine/program_composition.h"
 #include "engine/run_events.h"
 #include "ui/cmd_line_edit.h"
 #include "ui/component_dialog.h"
@@ -179,15 +180,7 @@ void CCalcView::EditVBScript() {
                          model.EvalError(), this);
     editor.setWindowState(Qt::WindowMaximized);
     if (editor.exec() == QDialog::Accepted) {
-        std::vector<Text> lines = CutLinesAtCR(editor.CodeText());
-        // An emptied editor empties the program, where no lines at all would keep it.
-        if (lines.empty()) {
-            lines.emplace_back();
-        }
-        parts_.host.LoadProgramLines(lines);
-        parts_.host.RebuildScriptProgram();
-        // Keys naming a procedure find it at its new place in the category.
-        model.ApplyKeyMap(model.Options().activeKeyMap);
+        TakeEditedProgram(model, editor.CodeText());
     } else if (editor.RanScripts()) {
         // The editor's runs left their text as the engine's program; back to the model's.
         parts_.host.RebuildScriptProgram();

@@ -3,6 +3,8 @@
 #include "display/format_list.h"
 #include "engine/documents_folder.h"
 #include "engine/key_tables.h"
+#include "engine/option_limits.h"
+#include "engine/options_help.h"
 #include "ui/discard_guard.h"
 #include "ui/qt_text.h"
 #include "ui/rate_dialog.h"
@@ -24,30 +26,12 @@
 
 namespace {
 
-constexpr int kMinDecimals = -9;
-constexpr int kMaxDecimals = 16;
 // The up-down control steps further than the dialog accepts, as its box can be typed into.
 constexpr int kDecimalsStepLimit = 99;
 constexpr double kPercent = 100.0;
 
-constexpr std::array<const char*, 13> kHelpLines = {
-    " - Decimals: set display precision of results",
-    " - Results are displayed as the choice in the dropdown list is shown",
-    " - Sales tax  and Tip are in %, use 5 not .05 or 5%",
-    " - FXRate is foreign currency per domestic (1/FX button inverts the FXRate)",
-    " - Degree or Radian for angles",
-    " - Work Days allows defining what days are workdays",
-    " - Grad Rate allows defining graduated rate tables for taxes, commissions, etc.",
-    " - Show warn toggles display of warning messages",
-    " - Set Start File allows selecting a file to automatically save the complete state",
-    " - Auto Load State toggles automatically loading and saving the state to the Start file",
-    " - Key Map buttons select the active key map",
-    " - Define Key Mode toggles attaching functions to keys in the active key map",
-    " - Show time toggles display of the running timer",
-};
-
 QString NumberText(double value) {
-    return QString::number(value, 'g', 15);
+    return ToQString(OptionNumberText(value));
 }
 
 QRadioButton* AddRadio(QButtonGroup* group, const QString& label, int id, QWidget* parent) {
@@ -69,9 +53,9 @@ COptionsDialog::COptionsDialog(const COptionsSetting& options, QWidget* parent)
       showWarnings_(new QCheckBox("Show Warn", this)), startFile_(new QLabel(this)),
       autoLoad_(new QCheckBox("Auto Load Start", this)), keyMap_(new QButtonGroup(this)),
       defineKeyMode_(new QCheckBox("Define Key Mode", this)),
-      showTimer_(new QCheckBox("Show Timer", this)), numbers_{{{tip_, 0.0, 999999999999.0},
-                                                               {tax_, 0.0, 100.0},
-                                                               {exchange_, 0.0, 99999999999.0}}} {
+      showTimer_(new QCheckBox("Show Timer", this)), numbers_{{{tip_, kTipPercentRange},
+                                                               {tax_, kTaxPercentRange},
+                                                               {exchange_, kExchangeRateRange}}} {
     setWindowTitle("Options");
     decimals_->setObjectName("decimalsBox");
     decimals_->setRange(-kDecimalsStepLimit, kDecimalsStepLimit);
@@ -144,11 +128,9 @@ COptionsDialog::COptionsDialog(const COptionsSetting& options, QWidget* parent)
 }
 
 std::optional<QString> COptionsDialog::Validate() {
-    if (decimals_->value() < kMinDecimals || decimals_->value() > kMaxDecimals) {
+    if (const std::optional<Text> refused = DecimalsRefusal(decimals_->value())) {
         decimals_->setFocus();
-        return QString("Please enter an integer between %1 and %2.")
-            .arg(kMinDecimals)
-            .arg(kMaxDecimals);
+        return ToQString(*refused);
     }
     for (const NumberBox& number : numbers_) {
         if (std::optional<QString> refused = Check(number)) {
@@ -164,12 +146,11 @@ void COptionsDialog::InvertExchangeRate() {
         QMessageBox::warning(this, windowTitle(), *refused);
         return;
     }
-    const double value = exchange_->text().toDouble();
-    exchange_->setText(NumberText(value > 0 ? 1.0 / value : 1.0));
+    exchange_->setText(NumberText(InvertedExchangeRate(exchange_->text().toDouble())));
 }
 
 QString COptionsDialog::HelpText() {
-    return HelpTextOf(kHelpLines);
+    return HelpTextOf(kOptionsHelpLines);
 }
 
 void COptionsDialog::accept() {
@@ -218,13 +199,14 @@ void COptionsDialog::WriteBack() {
 std::optional<QString> COptionsDialog::Check(const NumberBox& number) {
     bool isNumber = false;
     const double value = number.box->text().trimmed().toDouble(&isNumber);
-    if (isNumber && value >= number.min && value <= number.max) {
+    const std::optional<Text> refused =
+        NumberRefusal(isNumber ? std::optional<double>(value) : std::nullopt, number.range);
+    if (!refused) {
         return std::nullopt;
     }
     number.box->setFocus();
     number.box->selectAll();
-    return QString("Please enter a number between %1 and %2.")
-        .arg(NumberText(number.min), NumberText(number.max));
+    return ToQString(*refused);
 }
 
 void COptionsDialog::ChooseStartFile() {

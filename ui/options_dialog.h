@@ -4,6 +4,7 @@
 // the focus on its box) and writes the controls back into the copy only then. The caller takes
 // the copy on Accepted.
 
+#include "engine/option_limits.h"
 #include "engine/options_setting.h"
 
 #include <QDialog>
@@ -40,8 +41,7 @@ private:
     // A number box and the range its value must lie in.
     struct NumberBox {
         QLineEdit* box;
-        double min;
-        double max;
+        OptionRange range;
     };
 
     void Fill();

@@ -53,7 +53,8 @@ TEST(ConsoleOptions, DisplayFormatByNumberOrName) {
     const struct {
         std::string_view value;
         int format;
-    } cases[] = {{"0", 0}, {"15", 15}, {"scientific", 1}, {"hex", 5}, {"inches", 15}, {"bin8", 14}};
+    } cases[] = {{"0", 0},     {"15", 15}, {"scientific", 1}, {"hex", 5},       {"inches", 15},
+                 {"bin8", 14}, {"Hex", 5}, {"BIN16", 13},     {"Scientific", 1}};
     for (const auto& c : cases) {
         const ParsedOptions parsed = Parse({"--format", c.value});
         ASSERT_EQ(parsed.error, "") << c.value;
@@ -96,7 +97,7 @@ TEST(ConsoleOptions, Mistakes) {
          "--format takes 0 to 15 or one of: decimal, scientific, engineering, "
          "dhms, datetime, hex, seconds, minutes, hours, days, gentime, rdms, "
          "bin32, bin16, bin8, inches"},
-        {{"--format", "Hex"},
+        {{"--format", "Hexadecimal"},
          "--format takes 0 to 15 or one of: decimal, scientific, engineering, "
          "dhms, datetime, hex, seconds, minutes, hours, days, gentime, rdms, "
          "bin32, bin16, bin8, inches"},

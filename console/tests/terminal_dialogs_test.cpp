@@ -138,14 +138,24 @@ TEST_F(TerminalDialogsTest, OkOrCancel) {
 
 TEST_F(TerminalDialogsTest, WithoutATerminalEveryDialogIsCancelled) {
     CTerminalDialogs dialogs(nullptr, out.File());
-    COptionsSetting options;
     const std::vector<Text> lines = {u"1: 2.0000"};
     EXPECT_EQ(dialogs.AskDate(5.0), std::nullopt);
     EXPECT_EQ(dialogs.PickItem(u"Data Set", lines), std::nullopt);
     EXPECT_EQ(dialogs.AskText(u"Prompt", u"name?", u"x"), std::nullopt);
     EXPECT_FALSE(dialogs.AskOkCancel(u"sure?"));
-    EXPECT_FALSE(dialogs.EditOptions(options));
     EXPECT_EQ(out.Text(), "");
+}
+
+// The options key lists the options as :options does; nothing is changed.
+TEST_F(TerminalDialogsTest, TheOptionsDialogListsTheOptions) {
+    CTerminalDialogs dialogs(nullptr, out.File());
+    COptionsSetting options;
+    options.decimals = 2;
+    options.startFile = u"s.qza";
+    EXPECT_FALSE(dialogs.EditOptions(options));
+    EXPECT_EQ(out.Text(), "angle degree\ndecimals 2\nformat decimal\ntip 15\ntax 0\nfx 2100\n"
+                          "warnings on\ntimer off\nstartfile s.qza\nautoload on\nkeymap A\n"
+                          "definekey off\n");
 }
 
 TEST_F(TerminalDialogsTest, MessageBoxesAlwaysPrint) {

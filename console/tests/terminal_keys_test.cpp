@@ -140,28 +140,105 @@ TEST(TerminalPickList, StaysDownUntilPickedOrReplaced) {
 struct OptionCase {
     const char* name;
     const char* value;
-    bool taken;
-    const char* shown; // the field's value after the setting
+    const char* refusal; // empty when the value is taken
+    const char* shown;   // the field's value after the setting
 };
 
+constexpr const char* kDecimalsRefused = "Please enter an integer between -9 and 16.";
+
+// Each case on the default options.
 TEST(OptionFields, SetAndShowTheirValues) {
     const std::vector<OptionCase> cases = {
-        {"definekey", "on", true, "on"},      {"definekey", "OFF", true, "off"},
-        {"definekey", "maybe", false, "off"}, {"keymap", "b", true, "B"},
-        {"keymap", "D", true, "D"},           {"keymap", "E", false, "A"},
-        {"keymap", "", false, "A"},           {"warnings", "off", true, "off"},
-        {"warnings", "1", false, "on"},
+        {"definekey", "on", "", "on"},
+        {"definekey", "OFF", "", "off"},
+        {"definekey", "maybe", "The option definekey takes on or off", "off"},
+        {"keymap", "b", "", "B"},
+        {"keymap", "D", "", "D"},
+        {"keymap", "E", "The option keymap takes A to D", "A"},
+        {"keymap", "", "The option keymap takes A to D", "A"},
+        {"warnings", "off", "", "off"},
+        {"warnings", "1", "The option warnings takes on or off", "on"},
+        {"angle", "rad", "", "radian"},
+        {"angle", "Radian", "", "radian"},
+        {"angle", "degree", "", "degree"},
+        {"angle", "grad", "The option angle takes degree or radian", "degree"},
+        {"decimals", "16", "", "16"},
+        {"decimals", "-9", "", "-9"},
+        {"decimals", "17", kDecimalsRefused, "4"},
+        {"decimals", "-10", kDecimalsRefused, "4"},
+        {"decimals", "2.5", kDecimalsRefused, "4"},
+        {"format", "Hex", "", "hex"},
+        {"format", "11", "", "rdms"},
+        {"format", "16", nullptr, "decimal"},
+        {"tip", "20", "", "20"},
+        {"tip", "999999999999", "", "999999999999"},
+        {"tip", "-1", "Please enter a number between 0 and 999999999999.", "15"},
+        {"tip", "5%", "Please enter a number between 0 and 999999999999.", "15"},
+        {"tax", "100", "", "100"},
+        {"tax", "100.5", "Please enter a number between 0 and 100.", "0"},
+        {"fx", "4", "", "4"},
+        {"fx", "1e11", "Please enter a number between 0 and 99999999999.", "2100"},
+        {"fx", "nan", "Please enter a number between 0 and 99999999999.", "2100"},
+        {"timer", "on", "", "on"},
+        {"timer", "yes", "The option timer takes on or off", "off"},
+        {"autoload", "off", "", "off"},
+        {"startfile", "/home/a b/s.qza", "", "/home/a b/s.qza"},
     };
     for (const OptionCase& c : cases) {
         const OptionField* field = FindOptionField(c.name);
         ASSERT_NE(field, nullptr) << c.name;
         COptionsSetting options;
-        EXPECT_EQ(field->set(options, c.value), c.taken) << c.name << " " << c.value;
+        const std::string refusal = field->set(options, c.value);
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(refusal, c.refusal) << c.name << " " << c.value;
+        } else {
+            EXPECT_TRUE(refusal.starts_with("The option format takes 0 to 15 or one of: decimal"))
+                << refusal;
+        }
         EXPECT_EQ(field->show(options), c.shown) << c.name << " " << c.value;
     }
     EXPECT_EQ(FindOptionField("KeyMap"), FindOptionField("keymap"));
     EXPECT_EQ(FindOptionField("bogus"), nullptr);
-    EXPECT_EQ(OptionFieldList(), "definekey on|off, keymap A to D, warnings on|off");
+}
+
+// Tip and tax are typed as percentages and stored as fractions.
+TEST(OptionFields, RatesAreStoredAsFractions) {
+    COptionsSetting options;
+    EXPECT_EQ(FindOptionField("tip")->set(options, "15"), "");
+    EXPECT_DOUBLE_EQ(options.tipRate, 0.15);
+    EXPECT_EQ(FindOptionField("tax")->set(options, "7.5"), "");
+    EXPECT_DOUBLE_EQ(options.taxRate, 0.075);
+}
+
+// 1/fx inverts the rate as the dialog's button does: 4 gives 0.25, 0 gives 1.
+TEST(OptionFields, InvertingTheExchangeRate) {
+    const OptionField* invert = FindOptionField("1/FX");
+    ASSERT_NE(invert, nullptr);
+    EXPECT_EQ(invert->show, nullptr);
+    COptionsSetting options;
+    options.exchangeRate = 4;
+    EXPECT_EQ(invert->set(options, ""), "");
+    EXPECT_DOUBLE_EQ(options.exchangeRate, 0.25);
+    options.exchangeRate = 0;
+    EXPECT_EQ(invert->set(options, ""), "");
+    EXPECT_DOUBLE_EQ(options.exchangeRate, 1.0);
+    EXPECT_EQ(invert->set(options, "2"), "The option 1/fx takes no value: it inverts fx");
+}
+
+// :options lists every field that has a value, in the order of the help.
+TEST(OptionFields, ListedWithTheirValues) {
+    COptionsSetting options;
+    options.startFile = u"s.qza";
+    const std::vector<std::string> expected = {
+        "angle degree", "decimals 4", "format decimal",  "tip 15",      "tax 0",    "fx 2100",
+        "warnings on",  "timer off",  "startfile s.qza", "autoload on", "keymap A", "definekey off",
+    };
+    EXPECT_EQ(OptionLines(options), expected);
+    EXPECT_EQ(OptionFieldList(),
+              "angle degree|radian, decimals -9 to 16, format 0 to 15 or a name, tip a "
+              "percentage, tax a percentage, fx foreign currency per domestic, 1/fx, warnings "
+              "on|off, timer on|off, startfile FILE, autoload on|off, keymap A to D, definekey "
+              "on|off");
 }
 
 } // namespace

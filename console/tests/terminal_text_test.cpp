@@ -61,4 +61,37 @@ TEST(TerminalText, OwnLinesAreWrittenAsTheyAre) {
     EXPECT_EQ(out.Text(), "-caf\xc3\xa9\n");
 }
 
+// The mark stands under the character the caret follows; at the start it follows none.
+TEST(CaretMark, UnderTheCharacterTheCaretFollows) {
+    const struct {
+        const char16_t* text;
+        int32_t caret;
+        const char* mark;
+    } cases[] = {
+        {u"1+2", 0, "^ (at the start)"}, {u"1+2", 1, "^"}, {u"1+2", 2, " ^"}, {u"1+2", 3, "  ^"},
+        {u"\U0001D11E+1", 2, "^"}, // a character of two units is one column
+        {u"\U0001D11E+1", 3, " ^"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CaretMark(c.text, c.caret), c.mark) << c.caret;
+    }
+}
+
+// A long line shows 60 characters each side of the caret, with marks where it goes on.
+TEST(CaretWindow, ShowsTheLineAroundTheCaret) {
+    const Text line = Text(100, u'a') + u'X' + Text(1000000, u'b');
+    const CaretWindow window = CaretWindowOf(line, 101);
+    EXPECT_EQ(window.line, u"\u2026" + Text(59, u'a') + u'X' + Text(60, u'b') + u"\u2026");
+    EXPECT_EQ(window.line[static_cast<std::size_t>(window.caret) - 1], u'X');
+    EXPECT_EQ(CaretMark(window.line, window.caret), std::string(60, ' ') + "^");
+
+    const CaretWindow start = CaretWindowOf(line, 0);
+    EXPECT_EQ(start.line, Text(60, u'a') + u"\u2026");
+    EXPECT_EQ(start.caret, 0);
+
+    const CaretWindow whole = CaretWindowOf(u"1+2", 3);
+    EXPECT_EQ(whole.line, u"1+2");
+    EXPECT_EQ(whole.caret, 3);
+}
+
 } // namespace

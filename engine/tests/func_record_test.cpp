@@ -142,4 +142,21 @@ TEST(ProcedureSkeletonTest, HelpLinesStopAtTheFirstEmptyOne) {
     EXPECT_EQ(entry.helpLines, (Lines{u"Second"}));
 }
 
+// The names a record registers are VBScript names of up to ten characters.
+TEST(IsRecordNameTest, ALetterThenLettersDigitsOrUnderscores) {
+    const struct {
+        const char16_t* name;
+        bool registers;
+    } cases[] = {
+        {u"Sq", true},         {u"a_1", true},
+        {u"Abcdefghij", true}, {u"Abcdefghijk", false},
+        {u"", false},          {u"9x", false},
+        {u"_x", false},        {u"a b", false},
+        {u"a-b", false},       {u"\u00e9t\u00e9", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsRecordName(c.name), c.registers) << TextToUtf8(c.name);
+    }
+}
+
 } // namespace

@@ -11,6 +11,8 @@
 //   @ N UNIT [TEMPLATE]  a line of standard input: UNIT (no blanks) N times over, put in place
 //               of "{}" in TEMPLATE when there is one
 //   + FILE LINE a line of a file in the scratch folder, written before the run ({dir} as above)
+//   & NAME=TEXT the run's environment holds NAME, TEXT its value ({dir} as above); VISUAL and
+//               EDITOR are unset unless given, so that no run opens the user's editor
 //   = LINE      a line the run prints on standard output; "=" alone an empty line; {N*TEXT}
 //               stands for TEXT (no "}") N times over
 //   ~ REGEX     such a line, matching the pattern
@@ -54,12 +56,14 @@ struct Run {
     std::optional<std::string> args;
     std::string input;
     std::map<std::string, std::string> files;
+    std::map<std::string, std::string> environment;
     std::vector<ExpectedLine> out;
     std::vector<ExpectedLine> err;
     int status = 0;
 
     bool Empty() const {
-        return !args && input.empty() && files.empty() && out.empty() && err.empty();
+        return !args && input.empty() && files.empty() && environment.empty() && out.empty() &&
+               err.empty();
     }
 };
 
@@ -157,6 +161,12 @@ std::vector<Run> ReadCases(const fs::path& path) {
             const std::size_t blank = rest.find(' ');
             run.files[rest.substr(0, blank)] +=
                 (blank == std::string::npos ? std::string() : rest.substr(blank + 1)) + "\n";
+            break;
+        }
+        case '&': {
+            const std::size_t equals = rest.find('=');
+            run.environment[rest.substr(0, equals)] =
+                equals == std::string::npos ? std::string() : rest.substr(equals + 1);
             break;
         }
         case '=':
@@ -257,8 +267,25 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The environment of this program with the run's own variables set.
+std::vector<std::string> RunEnvironment(const std::map<std::string, std::string>& own,
+                                        const fs::path& dir) {
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable = *entry;
+        if (!own.contains(variable.substr(0, variable.find('=')))) {
+            variables.push_back(variable);
+        }
+    }
+    for (const auto& [name, value] : own) {
+        variables.push_back(name + "=" + WithFolder(value, dir.string()));
+    }
+    return variables;
+}
+
 // The run's exit status, with its output in the scratch folder.
-int Spawn(const std::string& calc, const std::vector<std::string>& args, const fs::path& dir) {
+int Spawn(const std::string& calc, const std::vector<std::string>& args,
+          std::vector<std::string> environment, const fs::path& dir) {
     std::vector<std::string> argv = {calc};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> pointers;
@@ -266,6 +293,11 @@ int Spawn(const std::string& calc, const std::vector<std::string>& args, const f
         pointers.push_back(a.data());
     }
     pointers.push_back(nullptr);
+    std::vector<char*> variables;
+    for (std::string& v : environment) {
+        variables.push_back(v.data());
+    }
+    variables.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -276,7 +308,7 @@ int Spawn(const std::string& calc, const std::vector<std::string>& args, const f
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = 0;
     const int failed =
-        posix_spawn(&child, calc.c_str(), &actions, nullptr, pointers.data(), environ);
+        posix_spawn(&child, calc.c_str(), &actions, nullptr, pointers.data(), variables.data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) {
         std::cerr << "cannot start " << calc << "\n";
@@ -330,8 +362,11 @@ int main(int argc, char** argv) {
     setenv("HOME", (dir / "home").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "home" / ".config").c_str(), 1);
     setenv("XDG_DOCUMENTS_DIR", (dir / "home" / "Documents").c_str(), 1);
+    setenv("XDG_STATE_HOME", (dir / "home" / ".local" / "state").c_str(), 1);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    unsetenv("VISUAL");
+    unsetenv("EDITOR");
 
     int failures = 0;
     const std::vector<Run> runs = ReadCases(cases);
@@ -343,7 +378,7 @@ int main(int argc, char** argv) {
         std::ofstream(dir / "run.in", std::ios::binary) << run.input;
         const std::vector<std::string> args =
             SplitArgs(run.args.value_or("--fresh --batch -"), dir.string());
-        const int status = Spawn(calc, args, dir);
+        const int status = Spawn(calc, args, RunEnvironment(run.environment, dir), dir);
 
         std::ostringstream report;
         bool passed = Compare("stdout", run.out, Lines(ReadAll(dir / "run.out")), report);
