@@ -139,6 +139,13 @@ bool CCalcEng::EvaluateQuietly() {
 }
 
 void CCalcEng::ShowRecordInBox(const CCommandAns& record) {
+    // Captured while the box showed its answer (the start file's current record after a close),
+    // the record holds the Val token alone: it comes back as that answer, fresh, not as "Val".
+    if (record.kind == 1 && !record.valText.empty() && record.text == record.valText) {
+        commandBox_.ReplaceText(record.valText, static_cast<int32_t>(record.valText.size()));
+        commandBox_.SetFresh();
+        return;
+    }
     commandBox_.ReplaceText(record.EditText(), record.caret);
     if (record.kind == 1) {
         commandBox_.SetFresh();
