@@ -14,6 +14,12 @@ void CRunWatch::DataInKey() {
     Watch(model_.Head() != head);
 }
 
+void CRunWatch::DataReloadKey() {
+    const int head = model_.Head();
+    model_.DataReloadKey();
+    Watch(model_.Head() != head);
+}
+
 bool CRunWatch::EvaluateQuietly() {
     const bool ran = model_.EvaluateQuietly();
     // A quiet run shows no answer of its own.

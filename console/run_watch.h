@@ -20,6 +20,7 @@ public:
 
     void EnterKey() override;
     void DataInKey() override;
+    void DataReloadKey() override;
     bool EvaluateQuietly() override;
     void ShowRecordInBox(const CCommandAns& record) override;
 

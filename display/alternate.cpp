@@ -77,7 +77,9 @@ Text WriteNone(const Subject&) {
 }
 
 Text WriteTurnsDegMinSec(const Subject& s) {
-    const AngleParts parts = SplitAngle(s.value);
+    constexpr int kTurnsSecondsDecimals = 2;
+    const AngleParts parts = SplitAngleShown(
+        s.value, SplitAngle(s.value).turns == 0 ? s.decimals : kTurnsSecondsDecimals);
     if (parts.turns == 0) {
         return FormatText(u"%0.0fDeg %0.0fMin %sSec", parts.degrees, parts.minutes,
                           FormatAlternate(parts.seconds, kAltDecimal, s.decimals));
@@ -85,7 +87,7 @@ Text WriteTurnsDegMinSec(const Subject& s) {
     const Text turns = DecimalExponent(parts.turns) <= kTurnsFixedUpTo
                            ? FormatText(u"%0.0f", parts.turns)
                            : FormatEngineering(parts.turns, 1);
-    const DisplayOptions twoDecimals{.decimals = 2,
+    const DisplayOptions twoDecimals{.decimals = kTurnsSecondsDecimals,
                                      .displayFormat = static_cast<int>(DisplayFormat::Decimal)};
     return FormatText(u"%sRtn %0.0fDeg %0.0fMin %sSec", turns, parts.degrees, parts.minutes,
                       FormatValueText(parts.seconds, twoDecimals));

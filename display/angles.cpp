@@ -1,5 +1,7 @@
 #include "display/angles.h"
 
+#include "display/numeric.h"
+
 #include <cmath>
 
 AngleParts SplitAngle(double degrees) {
@@ -16,5 +18,24 @@ AngleParts SplitAngle(double degrees) {
     const double fraction = within - parts.degrees;
     parts.minutes = std::trunc(fraction * 60);
     parts.seconds = (fraction - parts.minutes / 60) * 3600;
+    return parts;
+}
+
+AngleParts SplitAngleShown(double degrees, int decimals) {
+    AngleParts parts = SplitAngle(degrees);
+    const double unit = std::pow(10.0, ClampDecimals(decimals));
+    if (std::round(parts.seconds * unit) / unit < 60) {
+        return parts;
+    }
+    parts.seconds = 0;
+    parts.minutes += 1;
+    if (parts.minutes == 60) {
+        parts.minutes = 0;
+        parts.degrees += 1;
+    }
+    if (parts.degrees == kDegreesPerTurn) {
+        parts.degrees = 0;
+        parts.turns += 1;
+    }
     return parts;
 }

@@ -29,3 +29,7 @@ struct AngleParts {
 
 // -90 gives -1 turn and 270 degrees.
 AngleParts SplitAngle(double degrees);
+
+// The split as shown with the seconds to `decimals` places: seconds that would show as 60 carry
+// into the minutes, and so on up to the turns, so 59Min 59.999Sec with two places is 1 degree.
+AngleParts SplitAngleShown(double degrees, int decimals);

@@ -81,7 +81,7 @@ Text WriteTimeUnit(const Subject& s, const TimeUnit& unit) {
 }
 
 Text WriteRtnDegMinSec(const Subject& s) {
-    const AngleParts parts = SplitAngle(AngleInDegrees(s.value, s.angleMode));
+    const AngleParts parts = SplitAngleShown(AngleInDegrees(s.value, s.angleMode), s.decimals);
     const DisplayOptions secondsOptions{.decimals = s.decimals,
                                         .displayFormat = static_cast<int>(DisplayFormat::Decimal)};
     return FormatText(

@@ -18,7 +18,7 @@ constexpr BuiltinEntry kEntries[] = {
     {{u"DEdit", u"DEdit", kActDataEdit, u"DEdit:  Edit data set"},
      {u"Load the data set into the", u"command line for editing.",
       u"Items are comma separated, Can", u"be edited, added or deleted",
-      u"After edit, reload with DSto"}},
+      u"After edit, reload  with DSto"}},
     {{u"DSto", u"DSet", kActDataReload, u"DSto:   Reload data set"},
      {u"Replace data with comma sep list", u"This deletes all current data",
       u"and replaces it with the comma", u"separated list in command line"}},

@@ -144,10 +144,14 @@ public:
     // counting the runs in RCnt; DataIn also appends the line's values to the data set.
     void EnterKey() override;
     void DataInKey() override;
+    void DataReloadKey() override;
+    // Where a run's values go: the answer, or the data set, after its values or in their place.
+    // The data set changes only once the whole line has run.
+    enum class RunInto { Answer, DataAppend, DataReplace };
     // Runs the command box's line into the current record. Advancing makes it A1 with the next
     // line starting from its answer; showing puts the answer into the box. True when the line
     // ran and produced its answer; on failure the caret goes to the error and its messages show.
-    bool Execute(bool advance, bool append, bool show);
+    bool Execute(bool advance, RunInto into, bool show);
     // Runs the line as its first run, without advancing or showing: the current record then
     // holds its value.
     bool EvaluateQuietly() override;
@@ -186,7 +190,9 @@ private:
         return i >= 0 && i < kMemories ? static_cast<std::size_t>(i) : 0;
     }
     int SlotOf(int r) const { return ((head_ - r) % kAnswerSlots + kAnswerSlots) % kAnswerSlots; }
-    void RunCommandLine(bool append);
+    void RunCommandLine(RunInto into);
+    // The run of the wrapped line; false with the caret at the error when it failed.
+    bool RunWrapped(TextView command, RunInto into);
 
     CInfoArea* infoArea_ = nullptr;  // set by Initialise
     CTimerService* timer_ = nullptr; // set by Initialise; runs the 100 ms tick and the beep

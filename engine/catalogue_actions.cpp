@@ -24,7 +24,7 @@ struct DataSetAction {
         ShowItems,
         ShowItemsOrErrors, // the change may fail with messages in the error record
         ShowDeleted,
-        RunDataIn, // the command line's values are appended next
+        RunDataReload, // the command line's values replace the data set's, once all are read
     };
 
     int32_t action;
@@ -45,8 +45,7 @@ constexpr std::array<DataSetAction, 9> kDataSetActions = {{
      Outcome::ShowItems},
     {kActDataPower, Operand::Evaluated, [](COlvaneironment& d, double v) { d.DPow(v); },
      Outcome::ShowItems},
-    {kActDataReload, Operand::None, [](COlvaneironment& d, double) { d.DDel(); },
-     Outcome::RunDataIn},
+    {kActDataReload, Operand::None, nullptr, Outcome::RunDataReload},
     {kActSortAscending, Operand::None, [](COlvaneironment& d, double) { d.DSort(1); },
      Outcome::ShowItems},
     {kActSortDescending, Operand::None, [](COlvaneironment& d, double) { d.DSort(0); },
@@ -110,7 +109,9 @@ void CKeypad::RunDataSetAction(const DataSetAction& action, std::span<const Text
     }
     CEvalError& errors = model_.EvalError();
     errors.Reset();
-    action.change(model_.Environment(), model_.AnswerAt(0).value);
+    if (action.change != nullptr) {
+        action.change(model_.Environment(), model_.AnswerAt(0).value);
+    }
     switch (action.outcome) {
     case Outcome::ShowItemsOrErrors:
         if (errors.HasError()) {
@@ -125,8 +126,8 @@ void CKeypad::RunDataSetAction(const DataSetAction& action, std::span<const Text
     case Outcome::ShowDeleted:
         model_.ShowMessage(u"Data deleted");
         break;
-    case Outcome::RunDataIn:
-        runner_->DataInKey();
+    case Outcome::RunDataReload:
+        runner_->DataReloadKey();
         break;
     }
 }

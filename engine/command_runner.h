@@ -13,6 +13,8 @@ public:
     virtual void EnterKey() = 0;
     // DataIn: the same, appending the line's values to the data set.
     virtual void DataInKey() = 0;
+    // DSto confirmed: DataIn with the line's values in place of the data set's.
+    virtual void DataReloadKey() = 0;
     // Runs the line without moving the answers ring or touching the box; true when it ran, the
     // current record then holding its value.
     virtual bool EvaluateQuietly() = 0;

@@ -4,27 +4,32 @@
 // area.
 
 #include "engine/calc_eng.h"
+#include "engine/data_list.h"
+#include "platform/text/format.h"
 
 namespace {
 
-// The receivers: the answer setter for one value, the data-set appender for a list.
+// The receivers: the answer setter for one value, the data-input list's for arrays of values.
 constexpr TextView kAnswerPrefix = u"VXH8AJCPG4RZDCZ5TB7RUE = ";
-constexpr TextView kAppendPrefix = u"V7HNSXESGH0BV9T2QUAXPJ = Array(";
-constexpr TextView kAppendSuffix = u")";
+constexpr TextView kDataReceiver = u"V7HNSXESGH0BV9T2QUAXPJ";
 
 } // namespace
 
 void CCalcEng::EnterKey() {
-    RunCommandLine(false);
+    RunCommandLine(RunInto::Answer);
 }
 
 void CCalcEng::DataInKey() {
-    RunCommandLine(true);
+    RunCommandLine(RunInto::DataAppend);
+}
+
+void CCalcEng::DataReloadKey() {
+    RunCommandLine(RunInto::DataReplace);
 }
 
 // ENTER on an answer the box still shows runs the line that produced it again, with its own
 // Val; anything typed since starts a new line.
-void CCalcEng::RunCommandLine(bool append) {
+void CCalcEng::RunCommandLine(RunInto into) {
     if (commandBox_.IsFresh() && repeatCount_ > 0) {
         AnswerAt(0).CopyFrom(AnswerAt(1));
         ShowRecordInBox(AnswerAt(0));
@@ -32,11 +37,42 @@ void CCalcEng::RunCommandLine(bool append) {
         repeatCount_ = 0;
     }
     ++repeatCount_;
-    Execute(true, append, true);
+    Execute(true, into, true);
     commandBox_.ClearUndo();
 }
 
-bool CCalcEng::Execute(bool advance, bool append, bool show) {
+bool CCalcEng::RunWrapped(TextView command, RunInto into) {
+    errors_.Reset();
+    ClearInfo();
+    environment_.ForgetDataInput();
+    const auto failed = [this](int32_t caret) {
+        commandBox_.SetCaret(caret);
+        ShowLines(errors_.Messages(), false);
+        return false;
+    };
+    if (into == RunInto::Answer) {
+        const Text wrapped = Text(kAnswerPrefix) + Text(command);
+        if (!scriptSite_.RunScript(wrapped, errors_, true)) {
+            return failed(errors_.Position() - static_cast<int32_t>(kAnswerPrefix.size()) + 1);
+        }
+    } else {
+        const CDataList list(command);
+        if (const auto empty = list.FirstEmptyItem()) {
+            errors_.SetMessages({u"DApp Failed", FormatText(u"item %d is empty", empty->item)});
+            return failed(empty->position);
+        }
+        if (!scriptSite_.RunScript(list.Script(kDataReceiver), errors_, true)) {
+            return failed(list.LinePosition(errors_.Position(), kDataReceiver) + 1);
+        }
+    }
+    // A line may give the data receiver values of its own, which are appended likewise.
+    if (!environment_.CommitDataInput(into == RunInto::DataReplace)) {
+        return failed(0);
+    }
+    return true;
+}
+
+bool CCalcEng::Execute(bool advance, RunInto into, bool show) {
     CCommandAns& current = AnswerAt(0);
     commandBox_.CaptureInto(current);
     const Text command = current.EditText();
@@ -46,24 +82,14 @@ bool CCalcEng::Execute(bool advance, bool append, bool show) {
         return false;
     }
 
-    const int32_t before = dataSet_.GetSize();
-    const TextView prefix = append ? kAppendPrefix : kAnswerPrefix;
-    Text wrapped;
-    wrapped.reserve(prefix.size() + command.size() + kAppendSuffix.size());
-    wrapped.append(prefix).append(command);
-    if (append) {
-        wrapped += kAppendSuffix;
-    }
-    errors_.Reset();
-    ClearInfo();
-    if (!scriptSite_.RunScript(wrapped, errors_, true)) {
-        commandBox_.SetCaret(errors_.Position() - static_cast<int32_t>(prefix.size()) + 1);
-        ShowLines(errors_.Messages(), false);
+    // A new list counts from an empty set.
+    const int32_t before = into == RunInto::DataReplace ? 0 : dataSet_.GetSize();
+    if (!RunWrapped(command, into)) {
         return false;
     }
     const int32_t after = dataSet_.GetSize();
 
-    if (append) {
+    if (into != RunInto::Answer) {
         const int32_t appended = after - before;
         current.kind = appended;
         if (appended == 1) {
@@ -107,12 +133,19 @@ bool CCalcEng::Execute(bool advance, bool append, bool show) {
 bool CCalcEng::EvaluateQuietly() {
     const int32_t kept = repeatCount_;
     repeatCount_ = 1;
-    const bool ran = Execute(false, false, false);
+    const bool ran = Execute(false, RunInto::Answer, false);
     repeatCount_ = kept;
     return ran;
 }
 
 void CCalcEng::ShowRecordInBox(const CCommandAns& record) {
+    // Captured while the box showed its answer (the start file's current record after a close),
+    // the record holds the Val token alone: it comes back as that answer, fresh, not as "Val".
+    if (record.kind == 1 && !record.valText.empty() && record.text == record.valText) {
+        commandBox_.ReplaceText(record.valText, static_cast<int32_t>(record.valText.size()));
+        commandBox_.SetFresh();
+        return;
+    }
     commandBox_.ReplaceText(record.EditText(), record.caret);
     if (record.kind == 1) {
         commandBox_.SetFresh();

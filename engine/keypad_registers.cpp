@@ -5,6 +5,7 @@
 #include "engine/cmd_edit.h"
 #include "engine/command_runner.h"
 #include "engine/keypad.h"
+#include "library/memory_names.h"
 
 namespace {
 
@@ -79,8 +80,10 @@ void CKeypad::NameMemory(int32_t item) {
         ShowOneLine(u"Cancelled");
         return;
     }
-    CCommandAns& memory = model_.MemoryAt(item);
-    memory.text = *name;
-    memory.caret = static_cast<int32_t>(name->size());
+    if (!IsMemoryName(*name)) {
+        ShowOneLine(kMemoryNameRule);
+        return;
+    }
+    model_.NameMemory(item, *name);
     ShowOneLine(Source(kSourceMemoryUse)->LabelOf(item));
 }

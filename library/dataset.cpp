@@ -37,7 +37,8 @@ std::vector<int32_t> FirstDimensionIndices(const SAFEARRAY* array, int32_t index
 
 // The values of the array `input` holds (references already followed), in order from its
 // lower bound; nothing when it is not an array of numbers, with the reason recorded.
-std::optional<std::vector<double>> ReadNewValues(CEvalError& errors, const VARIANT& input) {
+std::optional<std::vector<double>> ReadNewValues(CEvalError& errors, const VARIANT& input,
+                                                 int32_t firstItem) {
     if ((input.vt & VT_ARRAY) == 0) {
         ReportAppendFailure(errors, u"input isn't an array");
         return std::nullopt;
@@ -71,10 +72,11 @@ std::optional<std::vector<double>> ReadNewValues(CEvalError& errors, const VARIA
             return std::nullopt;
         }
         if (FAILED(element.ChangeType(VT_R8))) {
-            ReportAppendFailure(errors, FormatText(u"On item: %d, not a number", index));
+            ReportAppendFailure(
+                errors, FormatText(u"item %d is not a number", firstItem + (index - lower)));
             return std::nullopt;
         }
-        const double position = static_cast<double>(values.size() + 1);
+        const double position = static_cast<double>(firstItem) + static_cast<double>(values.size());
         const double value =
             CheckResult(errors, element.Get().dblVal, u"evaluating element:", {position});
         if (value == ERROR_VALUE) {
@@ -119,16 +121,21 @@ void COlvaneironment::DDel() {
     model_.DataSet().RemoveAll();
 }
 
-void COlvaneironment::DApp(const VARIANT& newValue) {
+std::optional<std::vector<double>> COlvaneironment::ValuesOfArray(const VARIANT& newValue,
+                                                                  int32_t firstItem) {
     VARIANT view{};
     if (FAILED(VariantDereference(newValue, view))) {
         ReportAppendFailure(Errors(), u"input isn't an array");
-        return;
+        return std::nullopt;
     }
     if (view.vt == VT_EMPTY) {
-        return;
+        return std::vector<double>();
     }
-    const std::optional<std::vector<double>> values = ReadNewValues(Errors(), view);
+    return ReadNewValues(Errors(), view, firstItem);
+}
+
+void COlvaneironment::DApp(const VARIANT& newValue) {
+    const std::optional<std::vector<double>> values = ValuesOfArray(newValue, 1);
     if (!values) {
         return;
     }
@@ -164,5 +171,37 @@ VARIANT COlvaneironment::GetDSet() {
 }
 
 void COlvaneironment::PutV7HNSXESGH0BV9T2QUAXPJ(const VARIANT& value) {
-    DApp(value);
+    const std::optional<std::vector<double>> values =
+        ValuesOfArray(value, static_cast<int32_t>(dataInput_.size()) + 1);
+    if (!values) {
+        return;
+    }
+    if (dataInput_.size() + values->size() > static_cast<std::size_t>(kMaxItems)) {
+        ReportAppendFailure(Errors(), u"too many values to append");
+        return;
+    }
+    dataInput_.insert(dataInput_.end(), values->begin(), values->end());
+}
+
+// An append leaves the set below its last index, as DApp does; a new list may fill it.
+bool COlvaneironment::CommitDataInput(bool replace) {
+    std::vector<double> values = std::move(dataInput_);
+    dataInput_.clear();
+    if (values.empty() && !replace) {
+        return true;
+    }
+    CDataArray& data = model_.DataSet();
+    const std::size_t kept = replace ? 0 : static_cast<std::size_t>(data.GetSize());
+    const std::size_t limit = static_cast<std::size_t>(replace ? kMaxItems : kMaxItems - 1);
+    if (kept + values.size() > limit) {
+        ReportAppendFailure(Errors(), u"too many values to append");
+        return false;
+    }
+    if (replace) {
+        data.RemoveAll();
+    }
+    for (const double value : values) {
+        data.Add(value);
+    }
+    return true;
 }

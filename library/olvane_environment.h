@@ -8,6 +8,7 @@
 #include "scripting/script_site_host.h"
 #include "shared/dll_iface_parent.h"
 
+#include <optional>
 #include <vector>
 
 class CEnvironmentModel;
@@ -168,7 +169,16 @@ public:
     void DApp(const VARIANT& newValue) override;
     void PutDSet(const VARIANT& value) override;
     VARIANT GetDSet() override;
+    // The data-input receiver: the values are read in full and kept back as the list's
+    // next items; the set changes only when the run that gave them ends well.
     void PutV7HNSXESGH0BV9T2QUAXPJ(const VARIANT& value) override;
+    // The run's list, kept back by the receiver, appended to the data set or put in its place;
+    // false, with the reason recorded and the set as it was, when the set cannot hold it.
+    bool CommitDataInput(bool replace);
+    // Drops what an earlier run that failed kept back.
+    void ForgetDataInput() {
+        dataInput_.clear();
+    }
 
     // Statistics and data-set transformations.
     double DSort(int32_t asc) override;
@@ -257,7 +267,12 @@ private:
     double OfAngle(double (*function)(double), double angle, TextView name);
     double AngleOf(double (*inverse)(double), double value, TextView name);
 
+    // The values of an array from its lower bound, or none with the reason recorded; an Empty
+    // holds none. Messages number the elements from firstItem.
+    std::optional<std::vector<double>> ValuesOfArray(const VARIANT& newValue, int32_t firstItem);
+
     CScriptFileTable scriptFiles_;    // opened by FileOpen, closed when the run ends
+    std::vector<double> dataInput_;   // the data-input list of the run, as far as read
     std::vector<Text> debugMemories_; // DM(1) to DM(100), as far as stored
     Text outputText_;                 // VBOutputWrite's lines
     Text answerText_;                 // the last value given to VBRunAns7865434jklmn

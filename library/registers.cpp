@@ -3,6 +3,7 @@
 
 #include "calculation/value_rules.h"
 #include "library/environment_model.h"
+#include "library/memory_names.h"
 #include "library/olvane_environment.h"
 #include "library/result_check.h"
 #include "library/variant_text.h"
@@ -76,6 +77,10 @@ void COlvaneironment::NMem(double which, const VARIANT& name) {
     Text text = TextOfValue(name);
     if (!(which >= 1.0 && which <= static_cast<double>(kMemoryCount))) {
         ReportError(Errors(), FormatText(u"ERROR: NMem(%d) max: %d", ToIndex(which), kMemoryCount));
+        return;
+    }
+    if (!IsMemoryName(text)) {
+        ReportError(Errors(), u"ERROR: NMem: " + Text(kMemoryNameRule));
         return;
     }
     model_.NameMemory(ToIndex(which) - 1, std::move(text));

@@ -9,7 +9,8 @@
 #include <span>
 #include <vector>
 
-// One value a line; the data set takes as many values as there are lines.
+// One value a line; the data set takes as many values as there are lines, up to the 1000 it
+// holds (a note says how many lines were left).
 std::vector<Text> DataSetLines(CCalcEng& model);
 void AcceptDataSetLines(ComponentTarget target, std::span<const Text> lines);
 
@@ -17,7 +18,8 @@ void AcceptDataSetLines(ComponentTarget target, std::span<const Text> lines);
 std::vector<Text> MemoryLines(CCalcEng& model);
 void AcceptMemoryLines(ComponentTarget target, std::span<const Text> lines);
 
-// The user constants of the categories Mony to Misc, one function record a line.
+// The user constants of the categories Mony to Misc, one function record a line; a record
+// that names no constant is skipped, with a note.
 std::vector<Text> ConstantLines(CCalcEng& model);
 void AcceptConstantLines(ComponentTarget target, std::span<const Text> lines);
 

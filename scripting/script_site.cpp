@@ -10,6 +10,7 @@
 #include "scripting/script_libraries.h"
 #include "shared/dll_iface_parent.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -99,30 +100,47 @@ bool CScriptSite::StartFailed(TextView detail) {
     return false;
 }
 
-bool CScriptSite::Parse(TextView command, CEvalError& errors, bool showSourceLine) {
+bool CScriptSite::Parse(TextView command, CEvalError& errors, bool showSourceLine, bool run) {
     errors.Reset();
     errors_ = &errors;
     showSourceLine_ = showSourceLine;
     command_ = command;
     detail_.clear();
-    Text composed; // a new engine's text; a live engine parses the command alone
+    // A command parsed into a live engine is numbered from its own first line; on a new engine
+    // it goes on from the composed program, so that an error in it maps to the command.
+    uint32_t commandLine = 0;
     if (!live_) {
         RegisterScriptLibraries();
         if (!StartEngine()) {
             host_.ShowMessageBox(Text(kStartFailure) + detail_);
             return false;
         }
-        composed = segments_.Compose(command_);
         live_ = true;
+        // The program goes in (and, for a run, runs) on its own: a command that fails cannot
+        // take it down with it, and the files its top-level code opens are closed before the
+        // command runs.
+        const Text program = segments_.Compose({});
+        if (!ParseText(program, 0) ||
+            (run &&
+             (FAILED(Guarded([this] { return engine_->SetScriptState(SCRIPTSTATE_CONNECTED); })) ||
+              errors.HasError()))) {
+            host_.CloseScriptFiles();
+            return false;
+        }
+        host_.CloseScriptFiles();
+        commandLine = static_cast<uint32_t>(std::count(program.begin(), program.end(), u'\r'));
     }
-    const Text& text = composed.empty() ? command_ : composed;
-    CExceptionInfo exception;
-    const HRESULT parsed = Guarded([&] {
-        return parser_->ParseScriptText(text.c_str(), nullptr, nullptr, nullptr, 0, 0,
-                                        SCRIPTTEXT_ISVISIBLE, nullptr, exception.Put());
-    });
+    const bool parsed = ParseText(command_, commandLine);
     host_.CloseScriptFiles();
-    return SUCCEEDED(parsed);
+    return parsed;
+}
+
+bool CScriptSite::ParseText(const Text& text, uint32_t startingLine) {
+    CExceptionInfo exception;
+    return SUCCEEDED(Guarded([&] {
+        return parser_->ParseScriptText(text.c_str(), nullptr, nullptr, nullptr, 0, startingLine,
+                                        SCRIPTTEXT_ISVISIBLE, nullptr, exception.Put());
+    }));
 }
 
 template <class Run>
@@ -153,9 +171,12 @@ HRESULT CScriptSite::Guarded(Run run) {
 }
 
 bool CScriptSite::RunScript(TextView command, CEvalError& errors, bool showSourceLine) {
-    if (!Parse(command, errors, showSourceLine) ||
-        FAILED(Guarded([this] { return engine_->SetScriptState(SCRIPTSTATE_CONNECTED); })) ||
-        errors.HasError()) {
+    // An engine that only parsed so far (the editor's compile) runs what waits in it now.
+    const bool ran =
+        Parse(command, errors, showSourceLine, true) &&
+        SUCCEEDED(Guarded([this] { return engine_->SetScriptState(SCRIPTSTATE_CONNECTED); }));
+    host_.CloseScriptFiles();
+    if (!ran || errors.HasError()) {
         return false;
     }
     if (++runCounter_ > kRunsPerEngine) {
@@ -165,7 +186,7 @@ bool CScriptSite::RunScript(TextView command, CEvalError& errors, bool showSourc
 }
 
 bool CScriptSite::ParseScript(TextView command, CEvalError& errors, bool showSourceLine) {
-    return Parse(command, errors, showSourceLine);
+    return Parse(command, errors, showSourceLine, false);
 }
 
 void CScriptSite::SetProgramText(Text text) {

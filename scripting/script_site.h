@@ -128,10 +128,13 @@ public:
 
 private:
     bool StartEngine();
-    // The steps a run and a parse share: the text parsed into a live engine (started first if
-    // needed); script files left open are closed afterwards. False when the engine could not
-    // be started or the parse call failed.
-    bool Parse(TextView command, CEvalError& errors, bool showSourceLine);
+    // The steps a run and a parse share: the command parsed into a live engine. A new engine is
+    // started and given the composed program first, which for a run also runs then; script
+    // files left open are closed after each. False when the engine could not be started, the
+    // program failed or the parse call failed.
+    bool Parse(TextView command, CEvalError& errors, bool showSourceLine, bool run);
+    // One parse call, its lines numbered from startingLine.
+    bool ParseText(const Text& text, uint32_t startingLine);
     // Records why a start step failed and closes what was started.
     bool StartFailed(TextView detail);
     // A call that runs script code, under the guard when there is one; a stopped run fails with

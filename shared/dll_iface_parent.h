@@ -10,8 +10,9 @@
 #include <cstdint>
 #include <limits>
 
-// The reserved result of an operation that has recorded an evaluation error. Ordinary results
-// are never infinite (the result check reports them as errors), so +infinity serves.
+// The reserved result of an operation that has recorded an evaluation error. A calculation may
+// overflow to +infinity too, so the implementation's IsErrorValue tells the two apart by the
+// error record: the marker fails a call only once an error is recorded.
 inline constexpr double ERROR_VALUE = std::numeric_limits<double>::infinity();
 
 // C++ types of the member declaration's automation types.

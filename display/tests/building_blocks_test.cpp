@@ -174,6 +174,29 @@ TEST(SplitAngle, RoundsTurnsDownAndKeepsDegreesWithinOneTurn) {
     }
 }
 
+TEST(SplitAngleShown, SecondsThatWouldShowAs60CarryUpward) {
+    const struct {
+        double degrees;
+        int decimals;
+        AngleParts expected;
+    } cases[] = {
+        {1235, 2, {3, 155, 0, 0}},                                  // 154Deg 59Min 59.99999...Sec
+        {0.5, 7, {0, 0, 30, 0}},                                    // 29Min 59.9999999...Sec
+        {359.9999999, 2, {1, 0, 0, 0}},                             // into the turns
+        {10.2575, 2, {0, 10, 15, 27}},                              // nothing to carry
+        {10.0 + 59.0 / 60 + 59.994 / 3600, 2, {0, 10, 59, 59.994}}, // shows 59.99
+        {10.0 + 59.0 / 60 + 59.996 / 3600, 2, {0, 11, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const AngleParts parts = SplitAngleShown(c.degrees, c.decimals);
+        SCOPED_TRACE(c.degrees);
+        EXPECT_EQ(parts.turns, c.expected.turns);
+        EXPECT_EQ(parts.degrees, c.expected.degrees);
+        EXPECT_EQ(parts.minutes, c.expected.minutes);
+        EXPECT_NEAR(parts.seconds, c.expected.seconds, 1e-6);
+    }
+}
+
 TEST(SplitAngle, NegativeZeroHasNoNegativeParts) {
     const AngleParts parts = SplitAngle(-0.0);
     EXPECT_FALSE(std::signbit(parts.turns));

@@ -160,16 +160,17 @@ TEST_F(KeypadDataActionsTest, ConversionsThatFailShowTheirErrors) {
     }
 }
 
-TEST_F(KeypadDataActionsTest, ReloadingEmptiesTheDataSetBeforeTheLineIsAppended) {
+TEST_F(KeypadDataActionsTest, ReloadingRunsTheLineInPlaceOfTheDataSetOnceConfirmed) {
     SetData(std::vector<double>{7, 8});
     dialogs.ok = false;
     Choose(kDataKey, u"DSto");
-    EXPECT_EQ(runner.dataIns, 0);
+    EXPECT_EQ(runner.reloads, 0);
     EXPECT_EQ(Data().size(), 2u);
     dialogs.ok = true;
     Choose(kDataKey, u"DSto");
-    EXPECT_EQ(runner.dataIns, 1);
-    EXPECT_EQ(runner.dataSizeAtDataIn, 0);
+    EXPECT_EQ(runner.reloads, 1);
+    EXPECT_EQ(runner.dataIns, 0);
+    EXPECT_EQ(runner.dataSizeAtReload, 2) << "the set is kept until the new list is read";
 }
 
 TEST_F(KeypadDataActionsTest, TheDataInEntryRunsTheLine) {

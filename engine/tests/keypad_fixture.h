@@ -93,9 +93,10 @@ public:
     FakeRunner(CCalcEng& model, CCmdEdit& box) : model_(model), box_(box) {}
 
     void EnterKey() override { ++enters; }
-    void DataInKey() override {
-        ++dataIns;
-        dataSizeAtDataIn = model_.DataSet().GetSize();
+    void DataInKey() override { ++dataIns; }
+    void DataReloadKey() override {
+        ++reloads;
+        dataSizeAtReload = model_.DataSet().GetSize();
     }
     bool EvaluateQuietly() override {
         ++evaluations;
@@ -117,7 +118,8 @@ public:
     int enters = 0;
     int dataIns = 0;
     int evaluations = 0;
-    int32_t dataSizeAtDataIn = -1;
+    int reloads = 0;
+    int32_t dataSizeAtReload = -1;
 
 private:
     CCalcEng& model_;

@@ -177,6 +177,18 @@ TEST_F(KeypadRegistersTest, NamingCancelledChangesNothing) {
     EXPECT_EQ(area.title, u"Cancelled");
 }
 
+// The memories file has no way to keep a quote or a line break inside a name.
+TEST_F(KeypadRegistersTest, NamesTheMemoriesFileCannotKeepAreRefused) {
+    for (const TextView name : {u"a\"b", u"two\nlines", u"cr\r"}) {
+        SetAnswer(model.MemoryAt(2), u"old", 1);
+        Choose(kMiscKey, u"NMem");
+        dialogs.typed = Text(name);
+        Pick(2);
+        EXPECT_EQ(model.MemoryAt(2).text, u"old") << TextToUtf8(name);
+        EXPECT_EQ(area.title, u"A memory name may not hold \" or a line break");
+    }
+}
+
 // A list closed without a line, or cancelled before it closed, shows "Cancelled" and changes
 // nothing; either way nothing is pending afterwards.
 TEST_F(KeypadRegistersTest, CancelledPicksShowCancelled) {

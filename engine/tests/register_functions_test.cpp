@@ -265,7 +265,9 @@ TEST_F(RegistersTest, ReceiverKeepsAnEarlierError) {
     EXPECT_EQ(Messages(), Lines{u"ERROR A(0) max: 10"});
 }
 
-TEST_F(RegistersTest, OnlyTheMarkerIsAnErrorValue) {
+TEST_F(RegistersTest, OnlyTheMarkerWithARecordedErrorIsAnErrorValue) {
+    EXPECT_FALSE(script.IsErrorValue(ERROR_VALUE)); // an overflow, for the result check
+    script.A(0.0);
     EXPECT_TRUE(script.IsErrorValue(ERROR_VALUE));
     EXPECT_FALSE(script.IsErrorValue(-ERROR_VALUE));
     EXPECT_FALSE(script.IsErrorValue(0.0));

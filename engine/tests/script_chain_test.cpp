@@ -100,6 +100,59 @@ TEST_F(ScriptChainTest, FilesAScriptLeavesOpenAreClosedWhenTheParseCallReturns) 
     EXPECT_EQ(line, "kept ");
 }
 
+// A new engine gets the program and the command in separate parse calls, so neither a failing
+// command nor the files the program opens reach into the other, nor into the next command.
+class NewEngineTest : public ScriptChainTest {
+protected:
+    NewEngineTest() {
+        Site().SetPreambleText(u"Const p = 2\r\n");
+        Site().SetConstantsText(u"Const g = 9.5\r\n");
+        Site().SetProgramText(u"Dim opened\r\nopened = FileOpen(\"" + Path("program.txt") +
+                              u"\", \"w\")\r\nFunction Q(x)\r\nQ = x * x\r\nEnd Function\r\n");
+        Site().CloseEngine();
+    }
+    Text Path(const char* name) { return TextFromUtf8((config.Folder() / name).string()); }
+};
+
+TEST_F(NewEngineTest, AFailingFirstCommandLeavesTheProgramInTheEngine) {
+    const TextView failing[] = {u"3 +* 4", u"1 / 0", u"Log2(-1)"};
+    for (TextView command : failing) {
+        SCOPED_TRACE(TextToUtf8(command));
+        Site().CloseEngine();
+        EXPECT_FALSE(Run(command));
+        EXPECT_TRUE(Site().IsLive());
+        EXPECT_EQ(ValueOf(u"Q(3) + p + g"), 20.5);
+    }
+}
+
+TEST_F(NewEngineTest, ASyntaxErrorInTheFirstCommandStillMapsToTheCommand) {
+    EXPECT_FALSE(Run(u"2+3+)"));
+    EXPECT_TRUE(Errors().InCommand());
+    EXPECT_EQ(Errors().Line(), 0);
+    EXPECT_EQ(Errors().Messages().size(), 1u);
+    EXPECT_EQ(Errors().Position(), static_cast<int32_t>(kAnswerPrefix.size()) + 4);
+}
+
+TEST_F(NewEngineTest, FilesTheProgramOpensAreClosedBeforeTheFirstCommand) {
+    EXPECT_EQ(ValueOf(u"FileWriteLine(1, \"from the command\") + opened"), 1.0);
+    EXPECT_EQ(ValueOf(u"FileOpen(\"" + Path("command.txt") + u"\", \"w\")"), 1.0)
+        << "handles start at 1 in the command";
+    std::ifstream program(config.Folder() / "program.txt");
+    std::string line;
+    EXPECT_FALSE(std::getline(program, line)) << "the command wrote into the program's file";
+}
+
+TEST_F(NewEngineTest, EveryRecycledEngineStartsTheProgramAfresh) {
+    EXPECT_EQ(ValueOf(u"1"), 1.0);
+    for (int run = 2; run <= CScriptSite::kRunsPerEngine + 1; ++run) {
+        ASSERT_EQ(ValueOf(u"1"), 1.0) << "run " << run;
+    }
+    ASSERT_FALSE(Site().IsLive());
+    EXPECT_FALSE(Run(u"3 +* 4"));
+    EXPECT_EQ(ValueOf(u"Q(2)"), 4.0);
+    EXPECT_EQ(ValueOf(u"g"), 9.5);
+}
+
 TEST_F(ScriptChainTest, ScriptingOperationsThroughCommands) {
     EXPECT_EQ(ValueOf(u"1 : DM(5) = 2 : DM(0) = 9"), 1.0);
     EXPECT_EQ(ValueOf(u"DM(5) + 1"), 3.0) << "the text 2 reads back as a number";

@@ -5,6 +5,7 @@
 #include "library/data_texts.h"
 #include "library/tests/data_set_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -188,10 +189,10 @@ TEST_F(AppendTest, FailuresRecordTheirLinesAndLeaveTheSetAsItWas) {
          {u"DApp Failed", u"too many values to append"}},
         {"a nested array",
          ArrayOf({CVariant(1.0), ArrayOfNumbers({2.0, 3.0})}, 1),
-         {u"DApp Failed", u"On item: 2, not a number"}},
+         {u"DApp Failed", u"item 2 is not a number"}},
         {"a word",
          ArrayOf({CVariant(1.0), CVariant(u"abc")}),
-         {u"DApp Failed", u"On item: 1, not a number"}},
+         {u"DApp Failed", u"item 2 is not a number"}},
         {"the error marker",
          ArrayOfNumbers({1.0, ERROR_VALUE, 2.0}),
          {u"ERROR evaluating element:(", u" 2)"}},
@@ -238,12 +239,57 @@ TEST_F(AppendTest, NothingFitsOnceTheLastIndexIsStored) {
     EXPECT_EQ(script.DCnt(), 1000.0);
 }
 
-TEST_F(AppendTest, TheDataInputReceiverAppends) {
+TEST_F(AppendTest, TheDataInputReceiverKeepsTheListBackUntilItIsCommitted) {
     Fill({1.0});
     script.PutV7HNSXESGH0BV9T2QUAXPJ(ArrayOfNumbers({2.0, 3.0}).Get());
-    EXPECT_EQ(DataValues(), (std::vector<double>{1.0, 2.0, 3.0}));
+    script.PutV7HNSXESGH0BV9T2QUAXPJ(ArrayOfNumbers({4.0}).Get());
+    EXPECT_EQ(DataValues(), (std::vector<double>{1.0})) << "nothing changes while the list is read";
+    EXPECT_TRUE(environment.CommitDataInput(false));
+    EXPECT_EQ(DataValues(), (std::vector<double>{1.0, 2.0, 3.0, 4.0}));
+    script.PutV7HNSXESGH0BV9T2QUAXPJ(ArrayOfNumbers({5.0}).Get());
+    EXPECT_TRUE(environment.CommitDataInput(true));
+    EXPECT_EQ(DataValues(), (std::vector<double>{5.0})) << "a new list replaces the set";
+    EXPECT_TRUE(environment.CommitDataInput(false));
+    EXPECT_EQ(DataValues(), (std::vector<double>{5.0})) << "a commit takes the list once";
+}
+
+TEST_F(AppendTest, TheDataInputReceiverNumbersItemsAcrossItsCalls) {
+    script.PutV7HNSXESGH0BV9T2QUAXPJ(ArrayOfNumbers({1.0, 2.0}).Get());
+    script.PutV7HNSXESGH0BV9T2QUAXPJ(ArrayOf({CVariant(3.0), CVariant(u"x")}).Get());
+    EXPECT_EQ(Messages(), (Lines{u"DApp Failed", u"item 4 is not a number"}));
+    ResetErrors();
     script.PutV7HNSXESGH0BV9T2QUAXPJ(CVariant(4.0).Get());
     EXPECT_EQ(Messages(), (Lines{u"DApp Failed", u"input isn't an array"}));
+}
+
+TEST_F(AppendTest, ACommittedListFitsTheSet) {
+    struct Case {
+        int before;
+        std::size_t read;
+        bool replace;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {0, 1000, true, true},    {500, 1000, true, true}, {0, 1000, false, false},
+        {990, 9, false, true},    {990, 10, false, false}, {3, 600, true, true},
+        {600, 600, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << (c.replace ? " by " : " + ") << c.read);
+        Fill(std::vector<double>(static_cast<std::size_t>(c.before), 1.0));
+        ResetErrors();
+        for (std::size_t given = 0; given < c.read; given += 200) {
+            script.PutV7HNSXESGH0BV9T2QUAXPJ(
+                ArrayOfNumbers(std::vector<double>(std::min<std::size_t>(200, c.read - given), 2.0))
+                    .Get());
+        }
+        ASSERT_EQ(Messages(), Lines{});
+        EXPECT_EQ(environment.CommitDataInput(c.replace), c.accepted);
+        const int kept = c.replace ? 0 : c.before;
+        EXPECT_EQ(script.DCnt(), c.accepted ? kept + static_cast<int>(c.read) : c.before);
+        const Lines refused{u"DApp Failed", u"too many values to append"};
+        EXPECT_EQ(Messages(), c.accepted ? Lines{} : refused);
+    }
 }
 
 TEST_F(AppendTest, FirstErrorOfARunWins) {

@@ -11,15 +11,15 @@ using Lines = std::vector<Text>;
 
 class ComponentRead : public PersistenceTest {
 protected:
-    // The lines as a file, each ended by CR LF, read as the component.
-    void Read(Component component, const Lines& lines) {
+    // The lines as a file, each ended by CR LF, read as the component, with the notes it gives.
+    void Read(Component component, const Lines& lines, const Lines& notes = {}) {
         Text text;
         for (const Text& line : lines) {
             text += line + u"\r\n";
         }
         WriteUtf16("in.txt", text);
         ASSERT_TRUE(files.ReadFile(component, PathText("in.txt")));
-        EXPECT_TRUE(dialogs.messageBoxes.empty());
+        EXPECT_EQ(dialogs.messageBoxes, notes);
     }
 
     std::vector<double> Data() const {
@@ -297,8 +297,10 @@ TEST_F(ComponentRead, ConstantsReplaceEveryCategorysList) {
              u"0\t0\t2\t\"zero\"\t\"zero\"\t\"zero\"", // likewise
              u"no number here",                        // not a constant
              u"",
-             u"3\t0\t1", // too few fields: an empty entry
-         });
+             u"3\t0\t1",                        // too few fields: no constant, skipped
+             u"3\t0\t1\t\"a b\"\t\"a\"\t\"a\"", // no name a declaration can carry
+         },
+         {u"No constant read, skipped:\nline 6\nline 7"});
     EXPECT_EQ(host.rebuilds, 1);
     EXPECT_TRUE(model.Category(kSourceMony).Constants().IsEmpty());
     const CFuncDefArray& trig = model.Category(kSourceTrig).Constants();
@@ -311,9 +313,7 @@ TEST_F(ComponentRead, ConstantsReplaceEveryCategorysList) {
     ASSERT_EQ(misc.Count(), 2u);
     EXPECT_EQ(misc[0].name, u"big");
     EXPECT_EQ(misc[1].name, u"zero");
-    const CFuncDefArray& data = model.Category(kSourceData).Constants();
-    ASSERT_EQ(data.Count(), 1u);
-    EXPECT_TRUE(data[0].name.empty());
+    EXPECT_TRUE(model.Category(kSourceData).Constants().IsEmpty());
 }
 
 TEST_F(ComponentRead, ConstantsRoundTripWithTenHelpLines) {

@@ -106,6 +106,11 @@ void VbsVm::SetErrorText(Text description, Text source) {
     pendingSource_ = std::move(source);
 }
 
+void VbsVm::SetErrorPlace(std::shared_ptr<const VbsSource> where, VbsPos pos) {
+    pendingWhere_ = std::move(where);
+    pendingPos_ = pos;
+}
+
 HRESULT VbsVm::EnterCode(const VbsCode& code, VARIANT* args, uint32_t argc, VARIANT* resultSlot,
                          CVbsObject* me, uint16_t flags, bool entry) {
     // The body of a text run by Execute also takes its variables beyond the scope's.

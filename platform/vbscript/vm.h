@@ -135,6 +135,9 @@ public:
 
     // Sets the text an error being raised shows instead of its number's description.
     void SetErrorText(Text description, Text source);
+    // Places the error being raised where it happened in code a built-in ran (a procedure
+    // that Eval's text called), instead of at the built-in's call.
+    void SetErrorPlace(std::shared_ptr<const VbsSource> where, VbsPos pos);
 
     // Variables that texts given to Execute made in a running procedure, beyond its own: they
     // live as long as its frame. Their names, in the order made; a reference to each is
@@ -252,15 +255,17 @@ private:
     // Array elements passed ByRef, pending; each allocated on its own, so that the references
     // the callee holds stay valid while more are added.
     std::vector<std::unique_ptr<WriteBack>> writeBacks_;
-    std::vector<size_t> marks_;       // where each pending call's write-backs start
-    std::vector<MadeVariables> made_; // per frame that has some, innermost last
-    VARIANT runResult_{};             // the result of the entry frame just left
-    VbsErrorInfo lastError_;          // the error that left the last run
-    Text pendingDescription_;         // text for the error being raised, if given
-    Text pendingSource_;              // its source, if given
-    uint64_t tillCheck_ = 1;          // steps until the next check, that one included
-    uint64_t budgetLeft_ = 0;         // steps of the budget beyond those until the check
-    HRESULT stop_ = S_OK;             // why the run stopped: interrupted, out of steps
+    std::vector<size_t> marks_;                     // where each pending call's write-backs start
+    std::vector<MadeVariables> made_;               // per frame that has some, innermost last
+    VARIANT runResult_{};                           // the result of the entry frame just left
+    VbsErrorInfo lastError_;                        // the error that left the last run
+    Text pendingDescription_;                       // text for the error being raised, if given
+    Text pendingSource_;                            // its source, if given
+    std::shared_ptr<const VbsSource> pendingWhere_; // its place, if given
+    VbsPos pendingPos_;                             // where in pendingWhere_
+    uint64_t tillCheck_ = 1;                        // steps until the next check, that one included
+    uint64_t budgetLeft_ = 0; // steps of the budget beyond those until the check
+    HRESULT stop_ = S_OK;     // why the run stopped: interrupted, out of steps
     std::chrono::steady_clock::time_point nextCallback_; // when the step callback is due
     bool inCallback_ = false;                            // the step callback is running
     size_t nestedRuns_ = 0;                              // runs active now

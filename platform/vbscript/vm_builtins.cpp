@@ -105,7 +105,12 @@ HRESULT RunText(VbsBuiltinCall& call, bool expression, bool global) {
     const HRESULT hr = call.vm.Run(body, frame != nullptr ? frame->me : nullptr, args,
                                    expression ? &value : nullptr);
     if (FAILED(hr)) {
+        // An error in code the text called keeps its own place, as it would have without the
+        // text between; one in the text itself stands at the built-in's call.
         const VbsErrorInfo& error = call.vm.LastError();
+        if (error.where && error.where != source) {
+            call.vm.SetErrorPlace(error.where, error.pos);
+        }
         call.vm.SetErrorText(error.description, error.source);
         return hr;
     }

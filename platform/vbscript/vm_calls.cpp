@@ -375,8 +375,11 @@ void VbsVm::RunTerminate(CVbsObject& object) {
     VbsErrorInfo saved = std::move(lastError_);
     Text description = std::move(pendingDescription_);
     Text source = std::move(pendingSource_);
+    std::shared_ptr<const VbsSource> where = std::move(pendingWhere_);
+    pendingWhere_.reset();
     Run(*terminate, &object, {}, nullptr);
     lastError_ = std::move(saved);
     pendingDescription_ = std::move(description);
     pendingSource_ = std::move(source);
+    pendingWhere_ = std::move(where);
 }

@@ -41,7 +41,11 @@ void VbsVm::CaptureError(HRESULT hr) {
     pendingSource_.clear();
     const VbsFrame& top = frames_.back();
     const uint32_t at = InstructionIndex(top);
-    if (at < top.code->positions.size()) {
+    if (pendingWhere_) {
+        lastError_.where = std::move(pendingWhere_);
+        lastError_.pos = pendingPos_;
+        pendingWhere_.reset();
+    } else if (at < top.code->positions.size()) {
         lastError_.where = top.code->source;
         lastError_.pos = top.code->positions[at];
     }

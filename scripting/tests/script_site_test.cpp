@@ -24,13 +24,18 @@ TEST_F(SiteTest, AFailingOperationStopsTheCommandWithItsOwnLines) {
     EXPECT_EQ(ValueOf(u"stopped"), 0.0) << "nothing after the failing call ran";
 }
 
+// A run closes them after the command, and a new engine also after its program's own run: the
+// count says only that every call closed them.
 TEST_F(SiteTest, EveryRunAndParseClosesTheFilesAScriptLeftOpen) {
+    int closed = host.filesClosed;
     EXPECT_EQ(ValueOf(u"1"), 1.0);
-    EXPECT_EQ(host.filesClosed, 1);
+    EXPECT_GT(host.filesClosed, closed);
+    closed = host.filesClosed;
     EXPECT_FALSE(Run(u"Log2(-1)"));
-    EXPECT_EQ(host.filesClosed, 2) << "a failed run too";
+    EXPECT_GT(host.filesClosed, closed) << "a failed run too";
+    closed = host.filesClosed;
     EXPECT_TRUE(site.ParseScript(u"x = 1", errors, true));
-    EXPECT_EQ(host.filesClosed, 3);
+    EXPECT_EQ(host.filesClosed, closed + 1);
 }
 
 TEST_F(SiteTest, GlobalsPersistUntilThe101stSuccessfulRun) {

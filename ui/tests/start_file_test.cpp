@@ -1,6 +1,7 @@
 // Closing the window saves the state to the start file; the next start reads it back. A start
 // file that did not read is said in a message box and is not written over at close.
 
+#include "persistence/model_state_host.h"
 #include "ui/tests/window_fixture.h"
 
 #include <QFile>
@@ -76,6 +77,63 @@ TEST_F(StartFileWindowTest, StartFileThatDidNotReadIsSaidAndKept) {
     EXPECT_FALSE(next.view().ClosedWithState());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), cut);
+}
+
+// The window over the whole model with the state host the program uses, so that what a close
+// saves is what the next start shows.
+struct SavingWindow {
+    SavingWindow() {
+        frame.show();
+        frame.View().Start();
+        QApplication::processEvents();
+    }
+    CCmdLineEdit& line() { return frame.View().CommandBox(); }
+    void Type(const char* text) { QTest::keyClicks(&line(), text); }
+    void Enter() { QTest::keyClick(&line(), Qt::Key_Return); }
+
+    CCalcEng model;
+    CModelStateHost host{model};
+    CMainFrame frame{WindowParts{model, model.CommandBox(), model, host}};
+};
+
+// Settings and documents of the test's own, set before any model reads them.
+class RestartTest : public ::testing::Test {
+protected:
+    RestartTest() {
+        qputenv("XDG_CONFIG_HOME", (folder.path() + "/config").toUtf8());
+        qputenv("XDG_DOCUMENTS_DIR", (folder.path() + "/Documents").toUtf8());
+    }
+    QTemporaryDir folder;
+    MessageBoxAnswers answers; // none should come up
+};
+
+// The box comes back as it was shown at the close: the last answer, fresh, so that typing
+// replaces it and an operator continues from it.
+TEST_F(RestartTest, TheLastAnswerComesBackAsAFreshAnswer) {
+    {
+        SavingWindow first;
+        first.Type("2*3");
+        first.Enter();
+        ASSERT_EQ(first.line().text(), "6.0000_");
+        first.frame.close();
+    }
+    const struct {
+        const char* typed;
+        double answer;
+    } cases[] = {{"2+3", 5.0}, {"+1", 6.0}, {"*2", 12.0}};
+    double shown = 6.0; // what the last close left in the box
+    for (const auto& c : cases) {
+        SavingWindow next;
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(next.line().text(), QString::number(shown, 'f', 4) + "_");
+        EXPECT_TRUE(next.model.CommandBox().IsFresh());
+        next.Type(c.typed);
+        next.Enter();
+        EXPECT_EQ(next.model.AnswerAt(1).value, c.answer);
+        shown = c.answer;
+        next.frame.close();
+    }
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join("; ").toStdString();
 }
 
 } // namespace

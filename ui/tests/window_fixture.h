@@ -44,11 +44,13 @@ class RecordingRunner : public CCommandRunner {
 public:
     void EnterKey() override { ++enters; }
     void DataInKey() override { ++dataIns; }
+    void DataReloadKey() override { ++reloads; }
     bool EvaluateQuietly() override { return false; }
     void ShowRecordInBox(const CCommandAns&) override {}
 
     int enters = 0;
     int dataIns = 0;
+    int reloads = 0;
 };
 
 // With `programs` the program of a state read reaches the model and its engine, which starts it.

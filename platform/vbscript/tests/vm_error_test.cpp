@@ -75,6 +75,16 @@ const ErrorCase kRuntimeErrors[] = {
     {"IllegalAssignmentToConst", "Const c = 1\nc = 2", 501, 1, 0, "c = 2"},
     {"ForLimitNotNumber", "For i = 1 To \"x\": Next", 13, 0, 0, "For i = 1 To \"x\": Next"},
     {"CompileErrorInExecute", "x = 1\nExecute \"y = (\"", 1023, 1, 0, "Execute \"y = (\""},
+    // An error in the text Eval or Execute runs stands at their call; one in a procedure that
+    // text calls stands in the procedure, as it does when the procedure is called directly.
+    {"ErrorInEvalText", "x = 1\nx = Eval(\"1 / 0\")", 11, 1, 4, "x = Eval(\"1 / 0\")"},
+    {"ErrorInProcedureCalledByEval", "Function H(n)\nH = 10 / n\nEnd Function\nx = Eval(\"H(0)\")",
+     11, 1, 7, "H = 10 / n"},
+    {"ErrorInProcedureCalledByExecute",
+     "Function H(n)\nH = 10 / n\nEnd Function\nExecute \"x = H(0)\"", 11, 1, 7, "H = 10 / n"},
+    {"ErrorInProcedureCalledByNestedEval",
+     "Function H(n)\nH = 10 / n\nEnd Function\nx = Eval(\"Eval(\"\"H(0)\"\")\")", 11, 1, 7,
+     "H = 10 / n"},
 };
 INSTANTIATE_TEST_SUITE_P(Runtime, ErrorTest, ::testing::ValuesIn(kRuntimeErrors), CaseName);
 
