@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <poll.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -22,13 +23,17 @@ constexpr wchar_t kInterruptKey = 0x03;
 } // namespace
 
 CEditLineSource::CEditLineSource(std::filesystem::path historyFile)
-    : historyFile_(std::move(historyFile)), history_(history_init()),
+    : historyFile_(std::move(historyFile)), history_(NewHistory()),
       editor_(el_init("calc", stdin, stdout, stderr)) {
-    history(history_.get(), &event_, H_SETSIZE, kHistorySize);
-    history(history_.get(), &event_, H_SETUNIQUE, 1);
     if (!historyFile_.empty()) {
         // A first session has no file yet; its folder is made when the first line is kept.
-        history(history_.get(), &event_, H_LOAD, historyFile_.c_str());
+        // Read under the lock, so that never half a file another session is writing.
+        if (const int file = open(historyFile_.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+            if (flock(file, LOCK_SH) == 0) {
+                history(history_.get(), &event_, H_LOAD, historyFile_.c_str());
+            }
+            close(file);
+        }
     }
     el_set(editor_.get(), EL_CLIENTDATA, this);
     el_set(editor_.get(), EL_EDITOR, "emacs");
@@ -77,17 +82,38 @@ void CEditLineSource::Remember(const std::string& line) {
     }
     history(history_.get(), &event_, H_ENTER, line.c_str());
     if (!historyFile_.empty()) {
-        // A history that cannot be kept costs nothing but the history.
-        std::error_code ignored;
-        std::filesystem::create_directories(historyFile_.parent_path(), ignored);
-        // The lines are the user's alone, as a shell's history is; a file that exists keeps
-        // its mode.
-        if (const int made = open(historyFile_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-            made >= 0) {
-            close(made);
-        }
-        history(history_.get(), &event_, H_SAVE, historyFile_.c_str());
+        KeepInFile(line);
     }
+}
+
+// The file is read again and the line added to what it holds, under its lock, so that the lines
+// of another session open at the same time stay in it. A history that cannot be kept costs
+// nothing but the history.
+void CEditLineSource::KeepInFile(const std::string& line) {
+    std::error_code ignored;
+    std::filesystem::create_directories(historyFile_.parent_path(), ignored);
+    // The lines are the user's alone, as a shell's history is; a file that exists keeps its
+    // mode.
+    const int file = open(historyFile_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0) {
+        return;
+    }
+    if (flock(file, LOCK_EX) == 0) {
+        const std::unique_ptr<History, HistoryClose> kept(NewHistory());
+        HistEvent event{};
+        history(kept.get(), &event, H_LOAD, historyFile_.c_str());
+        history(kept.get(), &event, H_ENTER, line.c_str());
+        history(kept.get(), &event, H_SAVE, historyFile_.c_str());
+    }
+    close(file);
+}
+
+History* CEditLineSource::NewHistory() {
+    History* made = history_init();
+    HistEvent event{};
+    history(made, &event, H_SETSIZE, kHistorySize);
+    history(made, &event, H_SETUNIQUE, 1);
+    return made;
 }
 
 unsigned char CEditLineSource::CompleteName(EditLine* editor, int) {

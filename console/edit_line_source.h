@@ -50,6 +50,11 @@ private:
     // Bound to Tab: the word before the caret completed, or the names it may become listed.
     static unsigned char CompleteName(EditLine* editor, int key);
 
+    // A history of the kept size that drops a line repeating the one before.
+    static History* NewHistory();
+    // The line added to the history file.
+    void KeepInFile(const std::string& line);
+
     struct EditorClose {
         void operator()(EditLine* editor) const { el_end(editor); }
     };

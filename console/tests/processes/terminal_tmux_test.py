@@ -25,19 +25,20 @@ class Terminal:
         return subprocess.run(["tmux", "-S", self.socket, *args], check=True,
                               capture_output=True, text=True).stdout
 
-    def start(self, *args):
+    def start(self, *args, name="calc"):
+        self.name = name
         env = self.home.env(XDG_STATE_HOME=self.state, TERM="xterm")
         command = " ".join(["env", "-i"] + ["%s=%s" % (k, env[k]) for k in
                                                ("HOME", "XDG_STATE_HOME", "TERM", "PATH")] +
                            [calc_process.CALC, "--fresh", *args])
-        self.tmux("new-session", "-d", "-x", "100", "-y", "40", command)
+        self.tmux("new-session", "-d", "-s", name, "-x", "100", "-y", "40", command)
         self.wait_for(":quit to end.\n>")
 
     def keys(self, *keys):
-        self.tmux("send-keys", *keys)
+        self.tmux("send-keys", "-t", self.name, *keys)
 
     def screen(self):
-        return self.tmux("capture-pane", "-p", "-S", "-")
+        return self.tmux("capture-pane", "-t", self.name, "-p", "-S", "-")
 
     def wait_for(self, text):
         deadline = time.monotonic() + SCREEN_WAIT
@@ -49,7 +50,7 @@ class Terminal:
     def quit(self):
         self.keys("C-u", ":quit", "Enter")
         deadline = time.monotonic() + SCREEN_WAIT
-        while subprocess.run(["tmux", "-S", self.socket, "has-session"],
+        while subprocess.run(["tmux", "-S", self.socket, "has-session", "-t", self.name],
                              capture_output=True).returncode == 0:
             if time.monotonic() > deadline:
                 self.tmux("kill-server")
@@ -94,6 +95,29 @@ class TerminalSessions(unittest.TestCase):
         terminal.wait_for("2.0000_")
         terminal.quit()
         self.assertIn("6*7", screen)
+
+    def test_two_sessions_at_once_both_keep_their_lines(self):
+        terminal = self.terminal
+        terminal.start(name="first")
+        terminal.start(name="second")
+        for name, line, shown in (("first", "3*3", "9.0000_"), ("second", "4*4", "16.0000_"),
+                                  ("first", "5*5", "25.0000_")):
+            terminal.name = name
+            terminal.keys(line, "Enter")
+            terminal.wait_for(shown)
+        for name in ("second", "first"):
+            terminal.name = name
+            terminal.quit()
+        # Neither session's exit wrote over what the other kept.
+        with open(os.path.join(terminal.state, "calc", "history")) as history:
+            kept = history.read()
+        for line in ("3*3", "4*4", "5*5"):
+            self.assertIn(line, kept)
+        terminal.start()
+        for shown in ("> :quit", "> 5*5", "> 4*4"):
+            terminal.keys("Up")
+            terminal.wait_for(shown)
+        terminal.quit()
 
     def test_tab_completes_names_and_commands(self):
         terminal = self.terminal
