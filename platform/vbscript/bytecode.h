@@ -112,7 +112,9 @@
     X(AppendHold) /* pushes the variable's value for AppendHeld, its text shared instead of        \
         copied */                                                                                  \
     X(AppendHeld) /* as Append, onto the value AppendHold pushed below the pieces (which may       \
-        have changed the variable): in place when the variable still holds that text */
+        have changed the variable): in place when the variable still holds that text */            \
+    X(JumpUnlessVariable) /* a = binding of a name no declaration bound: unless it holds a         \
+        variable now (or an implicit one is made for it), jump to the Extra word's a */
 
 enum class VbsOp : uint8_t {
 #define VBS_OP_ENUM(name) name,

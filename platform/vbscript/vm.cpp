@@ -973,6 +973,14 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 break;
             }
             VBS_NEXT();
+        op_JumpUnlessVariable:
+        case VbsOp::JumpUnlessVariable:
+            if (NameHoldsVariable(*f, ip->a)) {
+                ++pc;
+            } else if (!VBS_JUMP(pc->a)) {
+                break;
+            }
+            VBS_NEXT();
         op_Jump:
         case VbsOp::Jump:
             if (!VBS_JUMP(ip->a)) {

@@ -195,6 +195,9 @@ private:
     HRESULT IndexDyn(VbsFrame& f, const VbsInstr& in, VARIANT*& sp);
     HRESULT ResolveUnbound(VbsGlobal& global, const VbsFrame& f, bool create);
     VARIANT* Locate(VbsFrame& f, VbsLocation kind, int32_t index, uint16_t fallback, HRESULT& hr);
+    // Whether Locate finds a variable for the name of binding `index` (making an implicit one
+    // where it would): then `s = s & ...` on it may extend the text in place.
+    bool NameHoldsVariable(const VbsFrame& f, int32_t index);
     VARIANT* Field(VbsFrame& f, int32_t index);
     HRESULT CallMachine(const VbsMachineBuiltin& builtin, VARIANT* args, uint32_t argc,
                         VARIANT& result);
