@@ -14,7 +14,10 @@ namespace {
 // cleared; converted ones are.
 class ArgumentSlots {
 public:
-    explicit ArgumentSlots(size_t count) : count_(count) {}
+    // Only the slots of the call's arguments are set: Prepare fills each before it is read.
+    explicit ArgumentSlots(size_t count) : count_(count) {
+        std::fill_n(owned_.begin(), count, false);
+    }
     ArgumentSlots(const ArgumentSlots&) = delete;
     ArgumentSlots& operator=(const ArgumentSlots&) = delete;
     ~ArgumentSlots() {
@@ -45,8 +48,8 @@ public:
 
 private:
     size_t count_;
-    std::array<VARIANT, CDispatchTable::kMaxParams> values_{};
-    std::array<bool, CDispatchTable::kMaxParams> owned_{};
+    std::array<VARIANT, CDispatchTable::kMaxParams> values_;
+    std::array<bool, CDispatchTable::kMaxParams> owned_;
 };
 
 constexpr uint16_t kPutFlags = DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF;

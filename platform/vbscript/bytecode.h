@@ -162,12 +162,15 @@ struct VbsClassInfo;
 enum class VbsCodeKind : uint8_t { Script, Sub, Function, PropertyGet, PropertyLet, PropertySet };
 
 struct VbsCode {
-    VbsCodeKind kind = VbsCodeKind::Script;  // what was compiled
-    Text name;                               // the procedure's name as written
-    std::vector<VbsInstr> code;              // the instructions
-    std::vector<VbsPos> positions;           // per instruction: what an error points at
-    std::vector<VbsResumeRange> resume;      // sorted by start
-    std::vector<CVariant> constants;         // literals too big for PushInt, names
+    VbsCodeKind kind = VbsCodeKind::Script; // what was compiled
+    Text name;                              // the procedure's name as written
+    std::vector<VbsInstr> code;             // the instructions
+    std::vector<VbsPos> positions;          // per instruction: what an error points at
+    std::vector<VbsResumeRange> resume;     // sorted by start
+    std::vector<CVariant> constants;        // literals too big for PushInt, names
+    // Per constant: for a member name, the index of the member that calls of it on a script
+    // object found last (-1 before), tried first on the next call.
+    mutable std::vector<int32_t> memberHints;
     std::vector<bool> byVal;                 // per parameter: passed by value
     std::vector<Text> localNames;            // per slot: folded name, empty if hidden
     uint32_t params = 0;                     // parameters (slots 0 .. params-1)

@@ -36,6 +36,19 @@ CInterfacePtr<IDispatch> ObjectIn(const VARIANT& value, HRESULT& hr) {
     return object;
 }
 
+// The member of the script object's class that the name constant at `name` names: the one the
+// call site found last when the class has it at the same place, else by a search.
+int MemberNamed(const VbsCode& code, int32_t name, const VbsClassInfo& cls) {
+    const TextView folded = code.constants[name + 1].String();
+    int32_t& hint = code.memberHints[name];
+    if (hint >= 0 && static_cast<size_t>(hint) < cls.folded.size() && cls.folded[hint] == folded) {
+        return hint;
+    }
+    const int found = cls.Find(folded);
+    hint = found >= 0 ? found : hint;
+    return found;
+}
+
 // The code a call of this member runs, by what the call does.
 const VbsCode* CodeFor(const VbsClassMember& member, uint16_t flags) {
     if (member.kind == VbsMemberKind::Method) {
@@ -191,6 +204,13 @@ HRESULT VbsVm::CallScriptMember(CVbsObject& object, int member, uint16_t dispatc
 HRESULT VbsVm::CallMember(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     VARIANT* args = sp - in.b;
     VARIANT* objectSlot = args - 1;
+    // A script object the slot itself holds (not a reference to a variable, which the call may
+    // change) stays alive through the call by the slot's reference: none is taken.
+    if (CVbsObject* held =
+            objectSlot->vt == VT_DISPATCH ? OwnObject(objectSlot->pdispVal) : nullptr) {
+        const int member = MemberNamed(*f.code, in.a, held->Class());
+        return CallScriptMember(*held, member, kGetOrCall, &f, args, in.b, objectSlot, in.c, sp);
+    }
     HRESULT hr = S_OK;
     CInterfacePtr<IDispatch> object = ObjectIn(*objectSlot, hr);
     if (!object) {
@@ -198,7 +218,7 @@ HRESULT VbsVm::CallMember(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     }
     const auto& constants = f.code->constants;
     if (CVbsObject* own = OwnObject(object.Get())) {
-        const int member = own->Class().Find(constants[in.a + 1].String());
+        const int member = MemberNamed(*f.code, in.a, own->Class());
         return CallScriptMember(*own, member, kGetOrCall, &f, args, in.b, objectSlot, in.c, sp);
     }
     const OLECHAR* name = constants[in.a].Get().bstrVal;
@@ -227,7 +247,7 @@ HRESULT VbsVm::PutMember(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     }
     const auto& constants = f.code->constants;
     if (CVbsObject* own = OwnObject(object.Get())) {
-        const int member = own->Class().Find(constants[in.a + 1].String());
+        const int member = MemberNamed(*f.code, in.a, own->Class());
         return CallScriptMember(*own, member, PutFlags(in.c), &f, args, in.b + 1u, objectSlot, 0,
                                 sp);
     }
