@@ -409,7 +409,7 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
         case VbsOp::StoreIndexByLocal: {
             VARIANT& variable = *VbsTarget(base + ip->a);
             const VARIANT& subscript = *VbsTarget(base + ip->c);
-            VARIANT* element = VbsVectorElement(variable, subscript);
+            VARIANT* element = VbsPlainElementOf(variable, &subscript, 1);
             if (element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
                 --sp;
                 VBS_NEXT();
@@ -484,7 +484,8 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
         op_IndexByLocal:
         case VbsOp::IndexByLocal: {
             const VARIANT& subscript = *VbsTarget(base + ip->c);
-            if (const VARIANT* element = VbsVectorElement(*VbsTarget(base + ip->a), subscript)) {
+            if (const VARIANT* element =
+                    VbsPlainElementOf(*VbsTarget(base + ip->a), &subscript, 1)) {
                 hr = VbsCopyValue(*sp, *element);
                 if (FAILED(hr)) {
                     break;
@@ -518,16 +519,13 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
             }
-            if (ip->b == 1) {
-                if (const VARIANT* element = VbsVectorElement(*variable, sp[-1])) {
-                    hr = VbsCopyValue(sp[-1], *element); // over the whole-number subscript
-                    if (FAILED(hr)) {
-                        break;
-                    }
-                    VBS_NEXT();
-                }
-            }
             VARIANT* args = sp - ip->b;
+            if (const VARIANT* element = VbsPlainElementOf(*variable, args, ip->b)) {
+                if (hr = VbsSubscriptsToElement(args, sp, *element); FAILED(hr)) {
+                    break;
+                }
+                VBS_NEXT();
+            }
             VARIANT out{};
             hr = Index(*variable, args, ip->b, out);
             ClearSlots(args, sp);
@@ -549,16 +547,13 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
             }
-            if (ip->b == 1) {
-                VARIANT* element = VbsVectorElement(*variable, sp[-2]);
-                if (element != nullptr &&
-                    VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
-                    sp -= 2;
-                    sp->vt = VT_EMPTY;
-                    VBS_NEXT();
-                }
-            }
             VARIANT* args = sp - ip->b - 1;
+            if (VARIANT* element = VbsPlainElementOf(*variable, args, ip->b);
+                element != nullptr &&
+                VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
+                sp = VbsDropSubscripts(args, sp);
+                VBS_NEXT();
+            }
             hr = StoreIndex(*variable, args, ip->b, sp[-1], static_cast<uint8_t>(ip->c));
             ClearSlots(args, sp);
             sp = args;
@@ -716,24 +711,23 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                     VBS_NEXT();
                 }
             }
-            // An element of a global array, read or written with one whole-number subscript.
-            if (ip->b == 1 && global.kind == VbsBindKind::Variable) {
+            // An element of a global array, read or written with whole-number subscripts.
+            if (global.kind == VbsBindKind::Variable) {
                 if (ip->op == VbsOp::CallGlobal && ip->c == kCallWantResult) {
+                    VARIANT* args = sp - ip->b;
                     if (const VARIANT* element =
-                            VbsVectorElement(global.value.Get(), VbsValueOf(sp[-1]))) {
-                        hr = VbsCopyValue(sp[-1],
-                                          *element); // over the subscript or its reference
-                        if (FAILED(hr)) {
+                            VbsPlainElementOf(global.value.Get(), args, ip->b)) {
+                        if (hr = VbsSubscriptsToElement(args, sp, *element); FAILED(hr)) {
                             break;
                         }
                         VBS_NEXT();
                     }
                 } else if (ip->op == VbsOp::StoreIndexGlobal) {
-                    VARIANT* element = VbsVectorElement(global.value.Get(), sp[-2]);
+                    VARIANT* args = sp - ip->b - 1;
+                    VARIANT* element = VbsPlainElementOf(global.value.Get(), args, ip->b);
                     if (element != nullptr &&
                         VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
-                        sp -= 2;
-                        sp->vt = VT_EMPTY;
+                        sp = VbsDropSubscripts(args, sp);
                         VBS_NEXT();
                     }
                 }
