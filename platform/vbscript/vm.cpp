@@ -91,7 +91,7 @@ HRESULT VbsVm::Charge(size_t units) {
     return Checkpoint(steps - (tillCheck_ - 1));
 }
 
-HRESULT VbsVm::ChargeFor(const VARIANT& value) {
+HRESULT VbsVm::ChargeForSize(const VARIANT& value) {
     if (value.vt == VT_BSTR) {
         return Charge(SysStringLen(value.bstrVal));
     }

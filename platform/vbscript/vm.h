@@ -176,7 +176,11 @@ private:
     bool CallbackStops(const VbsRunControl& control);
     bool StopAsked() const;
     HRESULT Charge(size_t units);
-    HRESULT ChargeFor(const VARIANT& value);
+    // Only strings and arrays are charged: other values are settled without a call.
+    HRESULT ChargeFor(const VARIANT& value) {
+        return value.vt == VT_BSTR || (value.vt & VT_ARRAY) != 0 ? ChargeForSize(value) : S_OK;
+    }
+    HRESULT ChargeForSize(const VARIANT& value);
     void ClearSlots(VARIANT* from, VARIANT* to);
 
     // ---- errors (vm_error.cpp) ----

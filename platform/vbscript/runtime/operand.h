@@ -28,4 +28,8 @@ private:
 
 // `source` read through its reference, borrowing what it points at; objects stay objects.
 // A reference that leads nowhere reads as a Type mismatch value (VT_ERROR).
-VARIANT VbsDereference(const VARIANT& source);
+VARIANT VbsFollowReference(const VARIANT& source);
+// The same for any variant: one that is no reference is its own value, without a call.
+inline VARIANT VbsDereference(const VARIANT& source) {
+    return (source.vt & VT_BYREF) == 0 ? source : VbsFollowReference(source);
+}
