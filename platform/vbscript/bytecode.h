@@ -159,6 +159,12 @@ struct VbsSource {
 
 struct VbsClassInfo;
 
+// What a call site found last: the member (or -1) of the class with that serial number.
+struct VbsMemberHint {
+    uint64_t classSerial = 0; // none: serial numbers start at 1
+    int32_t member = -1;
+};
+
 enum class VbsCodeKind : uint8_t { Script, Sub, Function, PropertyGet, PropertyLet, PropertySet };
 
 struct VbsCode {
@@ -168,9 +174,9 @@ struct VbsCode {
     std::vector<VbsPos> positions;          // per instruction: what an error points at
     std::vector<VbsResumeRange> resume;     // sorted by start
     std::vector<CVariant> constants;        // literals too big for PushInt, names
-    // Per constant: for a member name, the index of the member that calls of it on a script
-    // object found last (-1 before), tried first on the next call.
-    mutable std::vector<int32_t> memberHints;
+    // Per constant: for a member name, the class that calls of it on a script object met last
+    // and the member they found there.
+    mutable std::vector<VbsMemberHint> memberHints;
     std::vector<bool> byVal;                 // per parameter: passed by value
     std::vector<Text> localNames;            // per slot: folded name, empty if hidden
     uint32_t params = 0;                     // parameters (slots 0 .. params-1)
@@ -208,6 +214,13 @@ struct VbsArrayField {
 };
 
 struct VbsClassInfo {
+    VbsClassInfo() = default;
+    VbsClassInfo(const VbsClassInfo&) = delete;
+    VbsClassInfo& operator=(const VbsClassInfo&) = delete;
+
+    // Unique to this class among all made in the process, so a call site can recognise it
+    // even where another class later takes the place in memory of one freed.
+    const uint64_t serial = NextSerial();
     Text name;                                  // as written
     std::vector<VbsClassMember> members;        // dispatch id = index + 1
     std::vector<Text> folded;                   // per member: its folded name
@@ -220,4 +233,7 @@ struct VbsClassInfo {
 
     // The member of that folded name, or -1.
     int Find(TextView foldedName) const;
+
+private:
+    static uint64_t NextSerial();
 };

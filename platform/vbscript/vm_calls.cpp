@@ -37,16 +37,13 @@ CInterfacePtr<IDispatch> ObjectIn(const VARIANT& value, HRESULT& hr) {
 }
 
 // The member of the script object's class that the name constant at `name` names: the one the
-// call site found last when the class has it at the same place, else by a search.
+// call site found last when it met the same class, else by a search.
 int MemberNamed(const VbsCode& code, int32_t name, const VbsClassInfo& cls) {
-    const TextView folded = code.constants[name + 1].String();
-    int32_t& hint = code.memberHints[name];
-    if (hint >= 0 && static_cast<size_t>(hint) < cls.folded.size() && cls.folded[hint] == folded) {
-        return hint;
+    VbsMemberHint& hint = code.memberHints[name];
+    if (hint.classSerial != cls.serial) {
+        hint = {cls.serial, cls.Find(code.constants[name + 1].String())};
     }
-    const int found = cls.Find(folded);
-    hint = found >= 0 ? found : hint;
-    return found;
+    return hint.member;
 }
 
 // The code a call of this member runs, by what the call does.

@@ -2,6 +2,7 @@
 // Small value helpers of the machine, inline because the loop uses them on every step.
 
 #include "platform/com/bstr.h"
+#include "platform/com/unknown.h"
 #include "platform/com/variant.h"
 #include "platform/vbscript/bytecode.h"
 
@@ -84,6 +85,14 @@ inline void VbsRelease(VARIANT& value) {
         SysFreeString(value.bstrVal);
         return;
     }
+    if (VbsIsObject(value.vt)) {
+        IUnknown* object = value.punkVal;
+        value.vt = VT_EMPTY;
+        if (object != nullptr) {
+            object->Release();
+        }
+        return;
+    }
     VARIANT old = value;
     value = VARIANT{};
     VariantClear(&old);
@@ -150,6 +159,13 @@ inline HRESULT VbsCopyValue(VARIANT& target, const VARIANT& source) {
         }
         target.vt = VT_BSTR;
         target.bstrVal = copy;
+        return S_OK;
+    }
+    if (VbsIsObject(source.vt)) {
+        target = source;
+        if (source.punkVal != nullptr) {
+            source.punkVal->AddRef();
+        }
         return S_OK;
     }
     return VariantCopyInd(&target, &source);
