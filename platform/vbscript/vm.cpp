@@ -1071,10 +1071,12 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
         }
         op_ForNext:
         case VbsOp::ForNext:
-            if (ip->b == static_cast<uint8_t>(VbsLocation::Local)) {
+            if (VARIANT* counter = ip->b == static_cast<uint8_t>(VbsLocation::Local)
+                                       ? VbsTarget(base + ip->a)
+                                       : GlobalVariable(*ip)) {
                 bool again = false;
                 VARIANT* hidden = base + ip->c;
-                if (VbsCountStep(*VbsTarget(base + ip->a), hidden[0], hidden[1], again)) {
+                if (VbsCountStep(*counter, hidden[0], hidden[1], again)) {
                     if (!again) {
                         ++pc;
                     } else if (!VBS_JUMP(pc->a)) {
