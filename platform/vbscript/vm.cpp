@@ -15,6 +15,19 @@
 #include <iterator>
 #include <limits>
 
+namespace {
+
+// The script global variable a loop instruction's location names; null for any other.
+VARIANT* LoopGlobal(VbsGlobalTable& globals, const VbsInstr& in) {
+    if (in.b != static_cast<uint8_t>(VbsLocation::Global)) {
+        return nullptr;
+    }
+    VbsGlobal& global = globals[static_cast<uint32_t>(in.a)];
+    return global.kind == VbsBindKind::Variable ? global.value.Ptr() : nullptr;
+}
+
+} // namespace
+
 VbsVm::VbsVm(VbsContext& context)
     : context_(context), stack_(kVbsStackSlots), stackEnd_(stack_.end()) {}
 
@@ -1073,7 +1086,7 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
         case VbsOp::ForNext:
             if (VARIANT* counter = ip->b == static_cast<uint8_t>(VbsLocation::Local)
                                        ? VbsTarget(base + ip->a)
-                                       : GlobalVariable(*ip)) {
+                                       : LoopGlobal(context_.Globals(), *ip)) {
                 bool again = false;
                 VARIANT* hidden = base + ip->c;
                 if (VbsCountStep(*counter, hidden[0], hidden[1], again)) {

@@ -203,8 +203,6 @@ private:
     // where it would): then `s = s & ...` on it may extend the text in place.
     bool NameHoldsVariable(const VbsFrame& f, int32_t index);
     VARIANT* Field(VbsFrame& f, int32_t index);
-    // The script global variable a loop instruction's location names; null for any other.
-    VARIANT* GlobalVariable(const VbsInstr& in);
     HRESULT CallMachine(const VbsMachineBuiltin& builtin, VARIANT* args, uint32_t argc,
                         VARIANT& result);
 

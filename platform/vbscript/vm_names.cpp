@@ -323,14 +323,6 @@ HRESULT VbsVm::IndexDyn(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     }
 }
 
-VARIANT* VbsVm::GlobalVariable(const VbsInstr& in) {
-    if (in.b != static_cast<uint8_t>(VbsLocation::Global)) {
-        return nullptr;
-    }
-    VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(in.a)];
-    return global.kind == VbsBindKind::Variable ? global.value.Ptr() : nullptr;
-}
-
 bool VbsVm::NameHoldsVariable(const VbsFrame& f, int32_t index) {
     VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(index)];
     return context_.Resolve(global) ? global.kind == VbsBindKind::Variable
