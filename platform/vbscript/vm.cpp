@@ -827,6 +827,9 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
         }
         op_Unary:
         case VbsOp::Unary:
+            if (ip->b == static_cast<uint8_t>(VbsUnaryOp::Negate) && VbsFastNegate(sp[-1])) {
+                VBS_NEXT();
+            }
             VBS_SAVE();
             hr = VbsHresult(ip->b == static_cast<uint8_t>(VbsUnaryOp::Not)
                                 ? VbsNot(sp[-1], sp[-1])
