@@ -29,7 +29,15 @@ private:
 // `source` read through its reference, borrowing what it points at; objects stay objects.
 // A reference that leads nowhere reads as a Type mismatch value (VT_ERROR).
 VARIANT VbsFollowReference(const VARIANT& source);
-// The same for any variant: one that is no reference is its own value, without a call.
+// The same for any variant: one that is no reference, or refers to a variable holding no
+// reference (as the machine passes arguments), is read without a call.
 inline VARIANT VbsDereference(const VARIANT& source) {
-    return (source.vt & VT_BYREF) == 0 ? source : VbsFollowReference(source);
+    if ((source.vt & VT_BYREF) == 0) {
+        return source;
+    }
+    if (source.vt == (VT_BYREF | VT_VARIANT) && source.pvarVal != nullptr &&
+        (source.pvarVal->vt & VT_BYREF) == 0) {
+        return *source.pvarVal;
+    }
+    return VbsFollowReference(source);
 }
