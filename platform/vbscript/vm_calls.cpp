@@ -201,30 +201,29 @@ HRESULT VbsVm::CallScriptMember(CVbsObject& object, int member, uint16_t dispatc
 HRESULT VbsVm::CallMember(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     VARIANT* args = sp - in.b;
     VARIANT* objectSlot = args - 1;
-    // A script object the slot itself holds (not a reference to a variable, which the call may
-    // change) stays alive through the call by the slot's reference: none is taken.
-    if (CVbsObject* held =
-            objectSlot->vt == VT_DISPATCH ? OwnObject(objectSlot->pdispVal) : nullptr) {
-        const int member = MemberNamed(*f.code, in.a, held->Class());
-        return CallScriptMember(*held, member, kGetOrCall, &f, args, in.b, objectSlot, in.c, sp);
-    }
+    // An object the slot itself holds (not through a reference to a variable, which the call
+    // may change) stays alive through the call by the slot's reference: none is taken.
     HRESULT hr = S_OK;
-    CInterfacePtr<IDispatch> object = ObjectIn(*objectSlot, hr);
-    if (!object) {
-        return hr;
+    CInterfacePtr<IDispatch> taken;
+    IDispatch* object = objectSlot->vt == VT_DISPATCH ? objectSlot->pdispVal : nullptr;
+    if (object == nullptr) {
+        taken = ObjectIn(*objectSlot, hr);
+        if (!taken) {
+            return hr;
+        }
+        object = taken.Get();
     }
-    const auto& constants = f.code->constants;
-    if (CVbsObject* own = OwnObject(object.Get())) {
+    if (CVbsObject* own = OwnObject(object)) {
         const int member = MemberNamed(*f.code, in.a, own->Class());
         return CallScriptMember(*own, member, kGetOrCall, &f, args, in.b, objectSlot, in.c, sp);
     }
-    const OLECHAR* name = constants[in.a].Get().bstrVal;
+    const OLECHAR* name = f.code->constants[in.a].Get().bstrVal;
     DISPID dispid = DISPID_UNKNOWN;
     if (FAILED(object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_EN_US, &dispid))) {
         return VbsHresult(VbsError::MemberNotSupported);
     }
     VARIANT out{};
-    hr = Invoke(object.Get(), dispid, kGetOrCall, args, in.b, &out);
+    hr = Invoke(object, dispid, kGetOrCall, args, in.b, &out);
     if (FAILED(hr)) {
         return hr;
     }
