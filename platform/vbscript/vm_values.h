@@ -10,8 +10,6 @@
 #include <emmintrin.h>
 #endif
 
-#include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -113,10 +111,16 @@ inline bool VbsStoreValue(VARIANT& variable, VARIANT& value, uint8_t flags) {
     return true;
 }
 
-// One step of a For loop whose counter, limit and step are whole numbers or Doubles: a whole
-// counter keeps its subtype while the sum fits, a Double one (or one a Double step makes so)
-// is the Double sum. False when the general rules are needed (other types, an overflow).
-inline bool VbsCountStep(VARIANT& counter, const VARIANT& limit, const VARIANT& step, bool& again) {
+// One step of a For loop whose counter, limit and step are Doubles or whole numbers, one of
+// them a Double: the counter becomes the Double sum. False when the general rules are needed
+// (other types, an overflow). Out of line: the whole-number step below stays small.
+bool VbsCountStepReal(VARIANT& counter, const VARIANT& limit, const VARIANT& step, bool& again);
+
+// One step of a For loop whose counter, limit and step are whole numbers (the counter keeps
+// its subtype while the sum fits) or Doubles (VbsCountStepReal). False when the general rules
+// are needed.
+[[gnu::always_inline]] inline bool VbsCountStep(VARIANT& counter, const VARIANT& limit,
+                                                const VARIANT& step, bool& again) {
     const auto whole = [](const VARIANT& v, int64_t& out) {
         if (v.vt == VT_I2) {
             out = v.iVal;
@@ -127,32 +131,11 @@ inline bool VbsCountStep(VARIANT& counter, const VARIANT& limit, const VARIANT& 
         }
         return true;
     };
-    const auto real = [&whole](const VARIANT& v, double& out) {
-        int64_t n = 0;
-        if (v.vt == VT_R8) {
-            out = v.dblVal;
-        } else if (whole(v, n)) {
-            out = static_cast<double>(n);
-        } else {
-            return false;
-        }
-        return true;
-    };
     int64_t value = 0;
     int64_t last = 0;
     int64_t by = 0;
     if (!whole(counter, value) || !whole(limit, last) || !whole(step, by)) {
-        double x = 0.0;
-        double end = 0.0;
-        double dx = 0.0;
-        if ((counter.vt != VT_R8 && step.vt != VT_R8) || !real(counter, x) || !real(limit, end) ||
-            !real(step, dx) || !std::isfinite(x + dx)) {
-            return false;
-        }
-        x += dx;
-        VbsPut(counter, VT_R8, std::bit_cast<uint64_t>(x));
-        again = dx >= 0 ? x <= end : x >= end;
-        return true;
+        return VbsCountStepReal(counter, limit, step, again);
     }
     value += by;
     if (counter.vt == VT_I2 && step.vt == VT_I2 && value >= INT16_MIN && value <= INT16_MAX) {
