@@ -64,6 +64,19 @@ int RunWindowFrontEnd(int argc, char** argv) {
     return status == kNoWindow ? RunConsole(ConsoleOptions()) : status;
 }
 
+// The terminal's plots as images, through the window's module: loaded on the first image only.
+bool WritePlotImage(const PlotFigure& figure, const std::string& path, std::string& error) {
+    static void* module = dlopen(kWindowModule, RTLD_NOW | RTLD_LOCAL);
+    void* entry = module != nullptr ? dlsym(module, kPlotImageEntry) : nullptr;
+    if (entry == nullptr) {
+        const char* why = dlerror(); // read once: a later call finds nothing
+        error = std::string("no window module (") + (why != nullptr ? why : kWindowModule) + ")";
+        return false;
+    }
+    using ImageEntry = bool (*)(const PlotFigure*, const char*, std::string*);
+    return reinterpret_cast<ImageEntry>(entry)(&figure, path.c_str(), &error);
+}
+
 int Run(int argc, char** argv) {
     if (argc == 1 && HasDisplay()) {
         return RunWindowFrontEnd(argc, argv);
@@ -83,7 +96,9 @@ int Run(int argc, char** argv) {
         std::printf("calc %s\n", kVersion);
         return StandardOutputIntact(true) ? 0 : 1;
     }
-    return RunConsole(parsed.options);
+    ConsoleOptions options = parsed.options;
+    options.plotImages = WritePlotImage;
+    return RunConsole(options);
 }
 
 } // namespace

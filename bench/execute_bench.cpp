@@ -10,39 +10,17 @@
 #include "engine/calc_eng.h"
 #include "engine/program_composition.h"
 #include "engine/tests/fakes.h"
+#include "platform/registry/testing/temporary_settings.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
 constexpr TextView kCommands[] = {
     u"2+3*4",   u"(7-2)/4",         u"2^10-A1",    u"1.5*A1-A2",  u"Sqr(2)+A1",
     u"M1*A2+1", u"Sin(30)+Cos(60)", u"Log2(8)*M1", u"Fact(6)/A1", u"Abs(-3.5)+Log(1000)",
-};
-
-// The class store of the script libraries in a folder of its own, gone with the process's
-// benchmarks: registering never touches the user's settings.
-class CScratchConfig {
-public:
-    CScratchConfig() {
-        std::string pattern = std::filesystem::temp_directory_path() / "calc-bench-XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder_ = pattern;
-            setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
-        }
-    }
-    CScratchConfig(const CScratchConfig&) = delete;
-    CScratchConfig& operator=(const CScratchConfig&) = delete;
-    ~CScratchConfig() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-private:
-    std::filesystem::path folder_;
 };
 
 // A model started as the front ends start it, M1 holding 7. The window's information area reads
@@ -64,7 +42,10 @@ public:
         model.EnterKey();
     }
 
-    CScratchConfig config;
+    // The class store of the script libraries in a folder of its own, on disk as the user's
+    // is, so an engine start costs what it costs the user: registering never touches the
+    // user's settings.
+    CTemporarySettings config{"calc-bench", CTemporarySettings::Medium::Disk};
     Area area;
     FakeTimer timer;
     FakeDialogs dialogs;

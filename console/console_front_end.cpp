@@ -111,6 +111,7 @@ int RunBatch(const ConsoleOptions& options, CSignalRelay& signals) {
         return 1;
     }
     CConsoleRunner runner(session, {false, options.info, options.raw, stdout, stderr});
+    runner.SetPlotImages(options.plotOut, options.plotImages);
     ShowStartNotes(session, runner, stderr);
 
     static const std::vector<ConsoleStep> kStandardInput = {{ConsoleStep::Kind::BatchFile, "-"}};
@@ -166,6 +167,7 @@ int RunInteractive(const ConsoleOptions& options, CLineSource& lines, CEditLineS
         return 1;
     }
     CConsoleRunner runner(session, {true, true, options.raw, stdout, stdout});
+    runner.SetPlotImages(options.plotOut, options.plotImages);
     if (terminal) {
         std::printf("calc: type a command and press Enter; :help for help, :quit to end.\n");
     }

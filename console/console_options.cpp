@@ -97,7 +97,7 @@ std::string SetStartFile(ConsoleOptions& options, StartFileMode mode, std::strin
 
 constexpr int kMaxTimeout = 24 * 60 * 60;
 
-const std::array<OptionSpec, 14> kOptions = {{
+const std::array<OptionSpec, 15> kOptions = {{
     {"execute", 'e', "CMD", "run CMD as a line typed and ENTER",
      [](ConsoleOptions& o, std::string_view v) { return AddStep(o, ConsoleStep::Kind::Enter, v); }},
     {"datain", 'd', "CMD", "run CMD as the DataIn key does: into the data set",
@@ -153,6 +153,13 @@ const std::array<OptionSpec, 14> kOptions = {{
      [](ConsoleOptions& o, std::string_view) {
          o.noProgram = true;
          return std::string();
+     }},
+    {"plot-out", 0, "FILE", "each :plot writes FILE.png or FILE.svg, not the terminal",
+     [](ConsoleOptions& o, std::string_view v) {
+         o.plotOut = v;
+         const bool image = v.ends_with(".png") || v.ends_with(".svg") || v.ends_with(".PNG") ||
+                            v.ends_with(".SVG");
+         return image ? std::string() : std::string("--plot-out takes a .png or .svg file");
      }},
     {"help", 'h', "", "show this help",
      [](ConsoleOptions& o, std::string_view) {

@@ -2,6 +2,8 @@
 // The terminal front end's command line: what to run, how to show answers, which start file to
 // use. Parsing never exits; a mistake comes back as a message for the caller to print.
 
+#include "plot/plot_image.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +35,8 @@ struct ConsoleOptions {
     std::string stateFile;      // with StartFileMode::File
     std::optional<int> timeout; // seconds a command may run, 0 for no limit; unset: the mode's
     bool noProgram = false;     // the stored program is not run, so that it can be mended
+    std::string plotOut;        // the image every :plot writes instead of drawing, or empty
+    PlotImageWriter plotImages; // set by the program, not the command line: writes the images
     bool help = false;
     bool version = false;
 };

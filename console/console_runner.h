@@ -16,6 +16,7 @@
 // as a typed command does.
 
 #include "console/console_session.h"
+#include "plot/plot_image.h"
 
 #include <array>
 #include <cstdint>
@@ -49,6 +50,12 @@ public:
     LineResult RunCommand(std::string_view command, bool dataIn);
     // What the model showed outside any command, such as a program that failed to start.
     void ShowNotes();
+    // Where :plot writes its images: `path` for every plot when given, else only a plot that
+    // names its file; the writer draws them.
+    void SetPlotImages(std::string path, PlotImageWriter writer) {
+        plotOut_ = std::move(path);
+        plotImages_ = std::move(writer);
+    }
 
 private:
     // The front-end commands; `argument` is the rest of the line without surrounding blanks.
@@ -67,6 +74,8 @@ private:
     LineResult KeyHelp(std::string_view name);
     LineResult Help(std::string_view argument);
     LineResult Quit(std::string_view argument);
+    // :plot, in the braille cells of the terminal or into an image (plot_command.cpp).
+    LineResult Plot(std::string_view argument);
     LineResult Save(std::string_view argument);
     LineResult Read(std::string_view argument);
     LineResult UpdateStart(std::string_view argument);
@@ -87,6 +96,8 @@ private:
 
     CConsoleSession& session_;
     Presentation presentation_;
+    std::string plotOut_;        // --plot-out, or empty
+    PlotImageWriter plotImages_; // null: no images
 
     using FrontCommandRun = LineResult (CConsoleRunner::*)(std::string_view argument);
     struct FrontCommandSpec {
@@ -95,5 +106,5 @@ private:
         std::string_view help;
         FrontCommandRun run;
     };
-    static const std::array<FrontCommandSpec, 15> kFrontCommands;
+    static const std::array<FrontCommandSpec, 16> kFrontCommands;
 };

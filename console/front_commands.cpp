@@ -2,6 +2,7 @@
 
 #include "console/console_runner.h"
 #include "console/option_fields.h"
+#include "console/plot_command.h"
 #include "console/terminal_text.h"
 #include "persistence/component.h"
 
@@ -87,7 +88,7 @@ std::string ComponentNameList() {
 
 } // namespace
 
-const std::array<CConsoleRunner::FrontCommandSpec, 15> CConsoleRunner::kFrontCommands = {{
+const std::array<CConsoleRunner::FrontCommandSpec, 16> CConsoleRunner::kFrontCommands = {{
     {"datain", "[CMD]", "run CMD, or the box's line, as the DataIn key does",
      &CConsoleRunner::DataIn},
     {"key", "NAME...", "press the keys named, one after the other", &CConsoleRunner::Key},
@@ -105,6 +106,8 @@ const std::array<CConsoleRunner::FrontCommandSpec, 15> CConsoleRunner::kFrontCom
      &CConsoleRunner::Read},
     {"update-start", "", "write the full state to the start file", &CConsoleRunner::UpdateStart},
     {"read-start", "", "read the full state from the start file", &CConsoleRunner::ReadStart},
+    {"plot", "WHAT [> FILE]", "draw a plot, or write it to FILE.png or FILE.svg",
+     &CConsoleRunner::Plot},
     {"help", "[NAME]", "show this help, or the help of a key or an entry", &CConsoleRunner::Help},
     {"quit", "", "end the run", &CConsoleRunner::Quit},
 }};
@@ -155,6 +158,9 @@ LineResult CConsoleRunner::Help(std::string_view argument) {
         WriteTextLine(out, line);
     }
     WriteTextLine(out, "Options: " + OptionFieldList() + ".");
+    for (const std::string_view line : kPlotHelp) {
+        WriteTextLine(out, line);
+    }
     return LineResult::Done;
 }
 

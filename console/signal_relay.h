@@ -10,7 +10,7 @@
 // readable, and a read blocked on a stream is broken off by a kick (SIGUSR1, with a handler that
 // does nothing) so that it can return.
 
-#include "scripting/run_guard.h"
+#include "engine/run_guard.h"
 
 #include <atomic>
 #include <csignal>

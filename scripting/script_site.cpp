@@ -5,9 +5,12 @@
 #include "calculation/eval_error.h"
 #include "olvane/olvane_ids.h"
 #include "platform/com/activation.h"
+#include "platform/com/cvariant.h"
 #include "scripting/exception_info.h"
 #include "scripting/script_libraries.h"
 #include "shared/dll_iface_parent.h"
+
+#include <limits>
 
 namespace {
 
@@ -64,27 +67,27 @@ bool CScriptSite::StartEngine() {
     return true;
 }
 
-void CScriptSite::SetRunEvents(CRunEvents* events) {
-    events_ = events;
+void CScriptSite::SetRunEvents(RunEvents events) {
+    events_ = std::move(events);
     ApplyStepCallback();
 }
 
 void CScriptSite::ApplyStepCallback() {
     CInterfacePtr<IVbsScriptControl> control;
     if (engine_ && SUCCEEDED(engine_.As(control))) {
-        control->SetStepCallback(events_ != nullptr ? this : nullptr,
+        control->SetStepCallback(events_.whileRunning ? this : nullptr,
                                  static_cast<uint32_t>(kRunEventsInterval.count()));
     }
 }
 
 HRESULT CScriptSite::OnScriptSteps() {
-    if (events_ == nullptr || runDepth_ == 0) {
+    if (!events_.whileRunning || runDepth_ == 0) {
         return S_OK;
     }
     eventsTold_ = true;
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - runStart_);
-    if (events_->WhileRunning(elapsed)) {
+    if (events_.whileRunning(elapsed)) {
         stopAsked_ = true;
     }
     return stopAsked_ ? S_FALSE : S_OK;
@@ -143,8 +146,8 @@ HRESULT CScriptSite::Guarded(Run run) {
         errors_->SetMessages({StopMessage(stop, guard_ != nullptr ? guard_->TimeLimit()
                                                                   : std::chrono::milliseconds{})});
     }
-    if (outermost && eventsTold_ && events_ != nullptr) {
-        events_->RunEnded();
+    if (outermost && eventsTold_ && events_.ended) {
+        events_.ended();
     }
     return stop == RunStop::None ? result : SCRIPT_E_INTERRUPTED;
 }
@@ -203,4 +206,48 @@ void CScriptSite::CloseEngine() {
     parser_.Reset();
     engine_.Reset();
     live_ = false;
+}
+
+// Calling a procedure of the live engine.
+
+DISPID CScriptSite::ProcedureId(TextView name) {
+    CInterfacePtr<IDispatch> global;
+    if (!live_ || FAILED(engine_->GetScriptDispatch(nullptr, global.Put()))) {
+        return DISPID_UNKNOWN;
+    }
+    const Text owned(name);
+    const OLECHAR* names[] = {owned.c_str()};
+    DISPID id = DISPID_UNKNOWN;
+    return SUCCEEDED(global->GetIDsOfNames(IID_NULL, names, 1, 0, &id)) ? id : DISPID_UNKNOWN;
+}
+
+bool CScriptSite::CallForEach(DISPID id, std::span<const double> arguments,
+                              std::vector<double>& values, CEvalError& errors) {
+    values.assign(arguments.size(), std::numeric_limits<double>::quiet_NaN());
+    CInterfacePtr<IDispatch> global;
+    errors.Reset();
+    if (!live_ || FAILED(engine_->GetScriptDispatch(nullptr, global.Put()))) {
+        return false;
+    }
+    errors_ = &errors;
+    const HRESULT ran = Guarded([&] {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            CVariant argument(arguments[i]);
+            DISPPARAMS params{argument.Ptr(), nullptr, 1, 0};
+            CVariant result;
+            errors.Reset();
+            const HRESULT called = global->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params,
+                                                  result.Put(), nullptr, nullptr);
+            if (called == SCRIPT_E_INTERRUPTED) {
+                break; // the guard's stop: the calls after it would only be stopped too
+            }
+            if (SUCCEEDED(called) && !errors.HasError() && SUCCEEDED(result.ChangeType(VT_R8))) {
+                values[i] = result.Get().dblVal;
+            }
+        }
+        // The calls' own failures are their values; the record is left for a stop's reason.
+        errors.Reset();
+        return S_OK;
+    });
+    return SUCCEEDED(ran);
 }

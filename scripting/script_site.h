@@ -11,20 +11,26 @@
 // The site is a member of the model, never deleted through its reference count; the engine
 // holds references to it only between starting and closing.
 //
-// With a guard (run_guard.h) every run of the engine can be stopped from outside: a stopped run
+// With a guard (run_stopper.h) every run of the engine can be stopped from outside: a stopped run
 // fails with "Interrupted", or, at the guard's time limit, with the limit it reached. With run
-// events (run_events.h) a front end is told while a run goes on, through the engine's step
-// callback, and may stop it likewise.
+// events a front end is told while a run goes on, through the engine's step callback, and may
+// stop it likewise.
 
 #include "platform/com/iface_ptr.h"
 #include "platform/text/text.h"
 #include "platform/vbscript/script_host.h"
 #include "scripting/program_segments.h"
-#include "scripting/run_events.h"
-#include "scripting/run_guard.h"
+#include "scripting/run_stopper.h"
 #include "scripting/script_site_host.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+// How often a run tells its events.
+inline constexpr std::chrono::milliseconds kRunEventsInterval{25};
 
 class CEvalError;
 
@@ -59,9 +65,16 @@ public:
     bool IsProgramHeld() const { return programHeld_; }
 
     // The guard outlives the site's runs; null for none.
-    void SetGuard(CRunGuard* guard) { guard_ = guard; }
-    // The events outlive the site's runs, or are taken away (null) first; null for none.
-    void SetRunEvents(CRunEvents* events);
+    void SetGuard(CRunStopper* guard) { guard_ = guard; }
+    // What a front end on the model's thread is told while a run goes on: every
+    // kRunEventsInterval of the run, whileRunning with the time since it began (true stops the
+    // run, which fails with "Interrupted"; it must not run scripts); once a run that told it has
+    // ended, ended. They outlive the site's runs, or are taken away (empty events) first.
+    struct RunEvents {
+        std::function<bool(std::chrono::milliseconds elapsed)> whileRunning;
+        std::function<void()> ended;
+    };
+    void SetRunEvents(RunEvents events);
 
     // Parses and runs the command, starting an engine on the composed program first when none
     // is live. False when the engine could not be started, the text failed, or something
@@ -72,6 +85,17 @@ public:
     // when the engine accepted the text.
     bool ParseScript(TextView command, CEvalError& errors, bool showSourceLine);
     void CloseEngine();
+
+    // A procedure the live engine's script holds, called by its dispatch id without parsing a
+    // command per call: code that calls one procedure many times (the plots) defines it with
+    // RunScript, then calls it. DISPID_UNKNOWN when no engine is live or it has no such name.
+    DISPID ProcedureId(TextView name);
+    // Calls it with each of the numbers in turn, all as one run under the guard: the time limit
+    // holds for the calls together and a stop ends them all. values[i] is call i's value as a
+    // number, NaN where the call failed, recorded an error in `errors` or gave no number. False
+    // when the calls were stopped (or no engine is live); why is then in `errors`.
+    bool CallForEach(DISPID id, std::span<const double> arguments, std::vector<double>& values,
+                     CEvalError& errors);
 
     CScriptSiteHost& Host() { return host_; }
     bool IsLive() const { return live_; }
@@ -131,8 +155,8 @@ private:
     Text command_;                 // the command of the last run
     bool showSourceLine_ = true;   // given by each run
     bool handedOver_ = false;      // the script object forwards to host_: undone on destruction
-    CRunGuard* guard_ = nullptr;   // stops runs from outside, or null
-    CRunEvents* events_ = nullptr; // told while a run goes on, or null
+    CRunStopper* guard_ = nullptr; // stops runs from outside, or null
+    RunEvents events_;             // told while a run goes on, or empty
     int runDepth_ = 0;             // runs begun and not ended
     std::chrono::steady_clock::time_point runStart_; // when the outermost began
     bool eventsTold_ = false;                        // the run told its events

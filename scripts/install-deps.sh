@@ -8,6 +8,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format libedit-dev libpcre2-dev
     qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core
+    # The plots' SVG drawings (QSvgGenerator).
+    qt6-svg-dev
     # Packaging and its tests: cpack's DEB generator (file, dpkg-shlibdeps), lintian on the
     # package, the completion helpers, the AppStream validator.
     file dpkg-dev lintian bash-completion appstream

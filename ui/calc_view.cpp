@@ -3,6 +3,7 @@
 #include "engine/calc_eng.h"
 #include "engine/documents_folder.h"
 #include "engine/func_record.h"
+#include "engine/run_events.h"
 #include "ui/cmd_line_edit.h"
 #include "ui/component_dialog.h"
 #include "ui/component_files.h"
@@ -100,7 +101,7 @@ CCalcView::CCalcView(WindowParts parts, QWidget* parent)
 
 CCalcView::~CCalcView() {
     if (started_) {
-        parts_.model.ScriptSite().SetRunEvents(nullptr);
+        SetRunEvents(parts_.model, nullptr);
     }
 }
 
@@ -111,7 +112,7 @@ void CCalcView::Start() {
     started_ = true;
     CCalcEng& model = parts_.model;
     // Before the start file is read: the program's start, too, runs under the notice.
-    model.ScriptSite().SetRunEvents(notice_);
+    SetRunEvents(model, notice_);
     model.Initialise(*info_, timer_, dialogs_);
     model.Keypad().Attach(*keypad_, parts_.box, parts_.runner);
     model.Keypad().ShowInitialKeys();

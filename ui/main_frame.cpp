@@ -4,9 +4,12 @@
 #include "ui/calc_view.h"
 #include "ui/cmd_line_edit.h"
 #include "ui/menu_keys.h"
+#include "ui/plot_view.h"
 #include "ui/window_layout.h"
 
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -26,15 +29,30 @@ QString VersionText() {
 }
 
 CMainFrame::CMainFrame(WindowParts parts, QWidget* parent)
-    : QMainWindow(parent), view_(new CCalcView(parts, this)) {
+    : QMainWindow(parent), view_(new CCalcView(parts, this)),
+      plotDock_(new QDockWidget("Plot", this)), plot_(new CPlotView(parts.model, plotDock_)) {
     setWindowTitle("Vantor");
     setWindowIcon(AppIcon());
     setCentralWidget(view_);
+    plotDock_->setObjectName("plotDock");
+    plotDock_->setWidget(plot_);
+    addDockWidget(Qt::RightDockWidgetArea, plotDock_);
+    plotDock_->hide();
     BuildMenus();
     BuildCommandBar();
     if (!RestoreWindowLayout(view_->Profile(), *this, view_->Split())) {
         setGeometry(FirstWindowGeometry(screen()->availableGeometry()));
     }
+}
+
+void CMainFrame::ShowPlotView() {
+    // The first time, two fifths of the window: room for the axes' labels.
+    if (plotDock_->isHidden()) {
+        resizeDocks({plotDock_}, {width() * 2 / 5}, Qt::Horizontal);
+    }
+    plotDock_->show();
+    plotDock_->raise();
+    plot_->RequestLine().setFocus();
 }
 
 QAction* CMainFrame::CommandBarAction(const char* name) const {
@@ -92,6 +110,8 @@ void CMainFrame::BuildMenus() {
     tools->addAction("Edit Consts", view_, &CCalcView::EditConstants)
         ->setObjectName("editConstants");
     tools->addAction("Edit VBScript", view_, &CCalcView::EditVBScript);
+    tools->addAction("Plot", QKeySequence("Ctrl+P"), this, &CMainFrame::ShowPlotView)
+        ->setObjectName("showPlot");
     tools->addSeparator();
     tools->addAction("About", this, &CMainFrame::ShowAbout);
 }

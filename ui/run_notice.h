@@ -10,7 +10,7 @@
 // the engine. Closing a window stops the run, and the window closes, as usual, once the run has
 // ended. Input that reaches a dialog the script itself opened is the dialog's.
 
-#include "scripting/run_events.h"
+#include "engine/run_events.h"
 
 #include <QObject>
 #include <QPointer>

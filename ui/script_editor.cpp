@@ -1,9 +1,8 @@
 #include "ui/script_editor.h"
 
 #include "calculation/eval_error.h"
+#include "engine/editor_runs.h"
 #include "engine/key_source.h"
-#include "scripting/editor_runs.h"
-#include "scripting/script_site.h"
 #include "ui/code_edit.h"
 #include "ui/dialogs_qt.h"
 #include "ui/discard_guard.h"
@@ -230,12 +229,11 @@ void CScriptEditor::Execute(bool evaluate) {
     const Text statement = FromQString(cursor.block().text());
     views_[kViewDM] = {};
     ranScripts_ = true;
-    const bool succeeded = RunEditorStatement(site_, CodeText(), statement, evaluate, errors_);
-    const CScriptSiteHost& host = site_.Host();
-    views_[kViewDM].text = FromCrLf(DebugMemoryLines(host));
-    views_[kViewOutput].text = FromCrLf(host.OutputText());
-    if (succeeded) {
-        Show(evaluate ? ToQString(host.AnswerText()) : QString(kCompleted));
+    const EditorRun run = RunEditorStatement(site_, CodeText(), statement, evaluate, errors_);
+    views_[kViewDM].text = FromCrLf(run.debugMemories);
+    views_[kViewOutput].text = FromCrLf(run.output);
+    if (run.succeeded) {
+        Show(evaluate ? ToQString(run.answer) : QString(kCompleted));
         text_->setFocus();
         return;
     }

@@ -4,51 +4,9 @@
 
 #include "engine/calc_eng.h"
 #include "engine/tests/fakes.h"
+#include "platform/registry/testing/temporary_settings.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
-#include <string>
-
-// XDG_CONFIG_HOME names a fresh folder while this lives; the folder goes with it. Every engine
-// start registers the script libraries, whose store writes are synced to disk, so the folder
-// lies in memory where the system offers that.
-class CTemporaryConfig {
-public:
-    CTemporaryConfig() {
-        std::error_code ignored;
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ignored)
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        std::string pattern = base / "calc-script-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "no temporary folder";
-        }
-        folder_ = pattern;
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
-            saved_ = old;
-        }
-        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
-    }
-    CTemporaryConfig(const CTemporaryConfig&) = delete;
-    CTemporaryConfig& operator=(const CTemporaryConfig&) = delete;
-    ~CTemporaryConfig() {
-        if (saved_) {
-            setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
-        } else {
-            unsetenv("XDG_CONFIG_HOME");
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    const std::filesystem::path& Folder() const { return folder_; }
-
-private:
-    std::filesystem::path folder_;
-    std::optional<std::string> saved_;
-};
 
 class ScriptModelTest : public ::testing::Test {
 protected:
@@ -64,7 +22,7 @@ protected:
     }
     double Answer() { return model.AnswerAt(0).value; }
 
-    CTemporaryConfig config; // outlives the model and its engine
+    CTemporarySettings config{"calc-script"}; // outlives the model and its engine
     FakeInfoArea area;
     FakeTimer timer;
     FakeDialogs dialogs;

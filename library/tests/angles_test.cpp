@@ -52,7 +52,7 @@ TEST_F(AnglesTest, TheModeIsReadAtEveryCall) {
 
 TEST_F(AnglesTest, ExplicitConversionsIgnoreTheMode) {
     for (int mode : {0, 1}) {
-        model.Options().angleMode = mode;
+        model.angleMode = mode;
         EXPECT_EQ(script.Degree(script.pi()), 180.0) << "mode " << mode;
         EXPECT_EQ(script.Radian(180.0), kPi) << "mode " << mode;
         EXPECT_EQ(script.Radian(360.0), 2.0 * kPi) << "mode " << mode;
@@ -62,7 +62,7 @@ TEST_F(AnglesTest, ExplicitConversionsIgnoreTheMode) {
 
 TEST_F(AnglesTest, IdentitiesHoldInBothModes) {
     for (int mode : {0, 1}) {
-        model.Options().angleMode = mode;
+        model.angleMode = mode;
         const double turn = mode == 0 ? 360.0 : 2.0 * kPi;
         for (int step = -12; step <= 12; ++step) {
             const double x = turn * step / 17.0;
@@ -104,7 +104,7 @@ TEST_F(AnglesTest, RdmsBuildsAnAngleInTheCurrentUnit) {
         {0, 0, 0, 0, 0, 0.0},
     };
     for (const Case& c : cases) {
-        model.Options().angleMode = c.mode;
+        model.angleMode = c.mode;
         EXPECT_EQ(script.RDMS(c.rot, c.deg, c.minutes, c.seconds), c.expected)
             << c.rot << " " << c.deg << " " << c.minutes << " " << c.seconds << " mode " << c.mode;
     }

@@ -1,7 +1,9 @@
 #pragma once
-// A model whose data set the tests fill directly, and the script's view of its operations.
+// A stand-in model whose data set the tests fill directly, and the script's view of its
+// operations.
 
-#include "engine/calc_eng.h"
+#include "library/olvane_environment.h"
+#include "library/tests/stand_in_model.h"
 #include "platform/com/cvariant.h"
 #include "platform/com/safearray.h"
 #include "shared/dll_iface_parent.h"
@@ -13,23 +15,22 @@ class DataSetTest : public ::testing::Test {
 protected:
     using Lines = std::vector<Text>;
 
-    DataSetTest() : script(model.Environment()) {}
-
     void Fill(const std::vector<double>& values) {
         model.DataSet().RemoveAll();
         for (const double x : values) {
             model.DataSet().Add(x);
         }
     }
-    std::vector<double> DataValues() const {
+    std::vector<double> DataValues() {
         const auto values = model.DataSet().Values();
         return {values.begin(), values.end()};
     }
     const Lines& Messages() { return model.EvalError().Messages(); }
     void ResetErrors() { model.EvalError().Reset(); }
 
-    CCalcEng model;
-    CDLLIFaceParent& script;
+    StandInModel model;
+    COlvaneironment environment{model};
+    CDLLIFaceParent& script = environment;
 };
 
 // A one-dimensional array of variants holding copies of `elements`, as a variant that owns it.

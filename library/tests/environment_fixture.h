@@ -1,12 +1,10 @@
 #pragma once
-// A model started with fake surroundings and a counter the test drives by hand, and the
-// script's view of its operations.
+// The script functions on the stand-in model, and the script's view of its operations.
 
-#include "engine/calc_eng.h"
-#include "engine/tests/fakes.h"
+#include "library/olvane_environment.h"
+#include "library/tests/stand_in_model.h"
 #include "shared/dll_iface_parent.h"
 
-#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <span>
@@ -23,21 +21,10 @@ class EnvironmentTest : public ::testing::Test {
 protected:
     using Lines = std::vector<Text>;
 
-    // The hand-driven counter counts milliseconds.
-    static constexpr int64_t kCountsPerSecond = 1000;
-
-    EnvironmentTest() : script(model.Environment()) {
-        model.Clocks().UseCounter({[this] { return counter; }, kCountsPerSecond});
-        model.Initialise(area, timer, dialogs);
-    }
-
-    void AdvanceSeconds(double seconds) {
-        counter += static_cast<int64_t>(seconds * static_cast<double>(kCountsPerSecond));
-    }
     const Lines& Messages() { return model.EvalError().Messages(); }
     void ResetErrors() { model.EvalError().Reset(); }
-    void UseDegrees() { model.Options().angleMode = 0; }
-    void UseRadians() { model.Options().angleMode = 1; }
+    void UseDegrees() { model.angleMode = 0; }
+    void UseRadians() { model.angleMode = 1; }
 
     // Each call on a fresh record: ERROR_VALUE and exactly its lines.
     void ExpectFailures(std::span<const FailingCall> calls) {
@@ -48,10 +35,7 @@ protected:
         }
     }
 
-    int64_t counter = 0;
-    FakeInfoArea area;
-    FakeTimer timer;
-    FakeDialogs dialogs;
-    CCalcEng model;
-    CDLLIFaceParent& script;
+    StandInModel model;
+    COlvaneironment environment{model};
+    CDLLIFaceParent& script = environment;
 };

@@ -1,7 +1,9 @@
-// The graduated rate functions scripts call: schedule selection and its message, the default
-// schedules of the options, and the options record carrying the eight schedules.
+// The graduated rate functions scripts call: schedule selection and its message, on the default
+// schedules. The options record carrying the eight schedules is the model's (engine/tests).
 
-#include "engine/calc_eng.h"
+#include "calculation/tax_schedule.h"
+#include "library/olvane_environment.h"
+#include "library/tests/stand_in_model.h"
 #include "shared/dll_iface_parent.h"
 
 #include <cmath>
@@ -27,10 +29,11 @@ const Named kRateFunctions[] = {
 
 class GradRatesTest : public ::testing::Test {
 protected:
-    GradRatesTest() : script(model.Environment()) { model.Options().LoadDefaultRateSchedules(); }
+    GradRatesTest() { LoadDefaultBrackets(model.schedules); }
 
-    CCalcEng model;
-    CDLLIFaceParent& script;
+    StandInModel model;
+    COlvaneironment environment{model};
+    CDLLIFaceParent& script = environment;
 };
 
 TEST_F(GradRatesTest, DefaultSchedules) {
@@ -66,8 +69,8 @@ TEST_F(GradRatesTest, DefaultSchedules) {
 TEST_F(GradRatesTest, ScheduleNumbersSelectTheirSchedule) {
     // Each schedule a single 1 % .. 8 % bracket without a ceiling.
     for (std::size_t s = 0; s < 8; ++s) {
-        model.Options().rateSchedules[s] = CTax{};
-        model.Options().rateSchedules[s].brackets[0].rate = 0.01 * static_cast<double>(s + 1);
+        model.schedules[s] = CTax{};
+        model.schedules[s].brackets[0].rate = 0.01 * static_cast<double>(s + 1);
     }
     struct Case {
         double which;
@@ -107,45 +110,6 @@ TEST_F(GradRatesTest, TheFirstFailureOfARunWins) {
     script.GRVal(9, 1.0);
     script.GRVal(0, 1.0);
     EXPECT_EQ(model.EvalError().Messages(), (Lines{u"Attempt to access grad rate: 9, max is: 8"}));
-}
-
-TEST(OptionsRateSchedules, NewOptionsHaveEightEmptySchedules) {
-    const COptionsSetting options;
-    ASSERT_EQ(options.rateSchedules.size(), 8u);
-    for (const CTax& schedule : options.rateSchedules) {
-        for (const TaxBracket& bracket : schedule.brackets) {
-            EXPECT_EQ(bracket.rate, 0.0);
-            EXPECT_EQ(bracket.ceiling, std::numeric_limits<double>::max());
-        }
-    }
-}
-
-TEST(OptionsRateSchedules, LoadingTheDefaultsFillsTheFirstThreeOnly) {
-    COptionsSetting options;
-    options.LoadDefaultRateSchedules();
-    EXPECT_EQ(options.rateSchedules[0].brackets[4].rate, 0.40);
-    EXPECT_EQ(options.rateSchedules[1].brackets[0].ceiling, 75000.0);
-    EXPECT_EQ(options.rateSchedules[2].brackets[1].rate, 0.15);
-    for (std::size_t s = 3; s < 8; ++s) {
-        for (const TaxBracket& bracket : options.rateSchedules[s].brackets) {
-            EXPECT_EQ(bracket.rate, 0.0) << s;
-            EXPECT_EQ(bracket.ceiling, std::numeric_limits<double>::max()) << s;
-        }
-    }
-}
-
-TEST(OptionsRateSchedules, ACopyCarriesTheSchedulesAndIsIndependent) {
-    COptionsSetting options;
-    options.LoadDefaultRateSchedules();
-    COptionsSetting copy = options;
-    EXPECT_EQ(copy.rateSchedules[0].brackets[1].rate, 0.10);
-    EXPECT_EQ(copy.rateSchedules[2].brackets[0].ceiling, 5000.0);
-    copy.rateSchedules[7].brackets[9] = {0.5, 12.0};
-    EXPECT_EQ(options.rateSchedules[7].brackets[9].rate, 0.0);
-
-    COptionsSetting assigned;
-    assigned = copy;
-    EXPECT_EQ(assigned.rateSchedules[7].brackets[9].ceiling, 12.0);
 }
 
 } // namespace

@@ -369,8 +369,8 @@ TEST_F(MoneyTest, TipAndTaxShowTheirShare) {
         {0.18, 0.07, -12.5, -14.75, u"Tip: -2.25 On: -12.50", -13.375, u"Tax: -0.88 On: -12.50"},
     };
     for (const Case& c : cases) {
-        model.Options().tipRate = c.tipRate;
-        model.Options().taxRate = c.taxRate;
+        model.tipRate = c.tipRate;
+        model.taxRate = c.taxRate;
         EXPECT_DOUBLE_EQ(script.wTip(c.amount), c.withTip) << "wTip(" << c.amount << ")";
         EXPECT_EQ(model.MessageLines(), Lines{c.tipLine});
         EXPECT_DOUBLE_EQ(script.wTax(c.amount), c.withTax) << "wTax(" << c.amount << ")";
@@ -394,7 +394,7 @@ TEST_F(MoneyTest, ExchangeUsesTheRatioOrOne) {
         {0.5, 10, 20, 5},
     };
     for (const Case& c : cases) {
-        model.Options().exchangeRate = c.ratio;
+        model.exchangeRate = c.ratio;
         EXPECT_DOUBLE_EQ(script.FX2D(c.amount), c.toDomestic) << "FX2D at ratio " << c.ratio;
         EXPECT_DOUBLE_EQ(script.D2FX(c.amount), c.toForeign) << "D2FX at ratio " << c.ratio;
     }

@@ -22,7 +22,7 @@ protected:
         folder = mkdtemp(pattern.data());
     }
     ~ScriptFilesTest() override {
-        model.Environment().CloseScriptFiles(); // before the folder goes
+        environment.CloseScriptFiles(); // before the folder goes
         fs::remove_all(folder);
     }
 
@@ -119,7 +119,7 @@ TEST_F(ScriptFilesTest, TheTypeMustBeAPartOfWra) {
     for (TextView type : {u"r", u"w", u"a", u"wr", u"ra", u"wra"}) {
         const std::string name = type == u"r" || type == u"ra" ? "in.txt" : "new.txt";
         EXPECT_EQ(Open(name, type), 1.0) << TextToUtf8(type);
-        model.Environment().CloseScriptFiles();
+        environment.CloseScriptFiles();
     }
     for (TextView type : {u"x", u"rw", u"ar", u"w+", u"wb", u"aw", u"W"}) {
         EXPECT_EQ(Open("refused.txt", type), -1.0) << TextToUtf8(type);
@@ -184,7 +184,7 @@ TEST_F(ScriptFilesTest, TheEndOfARunClosesEveryFile) {
     WriteLine(2, u"kept");
     EXPECT_EQ(OpenDescriptors(), before + 2);
 
-    model.Environment().CloseScriptFiles();
+    environment.CloseScriptFiles();
     EXPECT_EQ(OpenDescriptors(), before);
     EXPECT_EQ(ReadFile("b.txt"), "kept \n");
     EXPECT_EQ(script.FileEOF(1), 0.0); // the table is empty

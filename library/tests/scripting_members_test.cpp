@@ -17,7 +17,7 @@ protected:
         EXPECT_EQ(value.Type(), VT_BSTR) << index;
         return Text(value.String());
     }
-    COlvaneironment& Host() { return model.Environment(); }
+    COlvaneironment& Host() { return environment; }
 };
 
 TEST_F(ScriptingMembersTest, DebugMemoriesHoldTheTextsOfValues) {
@@ -62,17 +62,17 @@ TEST_F(ScriptingMembersTest, TheEditorsAnswerIsTheTextOfTheLastValue) {
 }
 
 TEST_F(ScriptingMembersTest, PromptAsksWithTheTextOfTheValue) {
-    dialogs.typed = u"typed";
+    model.typed = u"typed";
     EXPECT_EQ(script.Prompt(CVariant(12.5).Get()), u"typed");
-    dialogs.typed.reset();
+    model.typed.reset();
     EXPECT_EQ(script.Prompt(CVariant(u"Rate?").Get()), u"") << "cancelled";
-    ASSERT_EQ(dialogs.prompts.size(), 2u);
-    for (const FakeDialogs::Prompt& p : dialogs.prompts) {
+    ASSERT_EQ(model.prompts.size(), 2u);
+    for (const StandInModel::Prompt& p : model.prompts) {
         EXPECT_EQ(p.title, u"vbs Prompt");
         EXPECT_EQ(p.input, u"");
     }
-    EXPECT_EQ(dialogs.prompts[0].message, u"12.5");
-    EXPECT_EQ(dialogs.prompts[1].message, u"Rate?");
+    EXPECT_EQ(model.prompts[0].message, u"12.5");
+    EXPECT_EQ(model.prompts[1].message, u"Rate?");
 }
 
 TEST(SplitMessageLinesTest, LineFeedsOrElseCarriageReturnsEndLines) {

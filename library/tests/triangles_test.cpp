@@ -67,7 +67,7 @@ TEST_F(TrianglesTest, PublishedDegreeCases) {
 
 TEST_F(TrianglesTest, SolversAgreeWithMeasuredTriangles) {
     for (int mode : {0, 1}) {
-        model.Options().angleMode = mode;
+        model.angleMode = mode;
         const double unit = mode == 0 ? 180.0 / std::numbers::pi : 1.0;
         for (const auto& shape : kShapes) {
             const Triangle t = Measure(shape[0], shape[1], shape[2]);

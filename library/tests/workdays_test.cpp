@@ -1,9 +1,12 @@
 // The time-period and workday functions scripts call: conversions between days and hours,
-// minutes and seconds, the workday functions on the options' shift and calendar, the limit of
-// WDAdd, and the note on dates outside 1901 to 2099.
+// minutes and seconds, the workday functions on the model's shift and calendar, the limit of
+// WDAdd, and the note on dates outside 1901 to 2099. The options record's calendar is the
+// model's (engine/tests).
 
 #include "calculation/tests/civil_days.h"
-#include "engine/calc_eng.h"
+#include "library/olvane_environment.h"
+#include "library/tests/stand_in_model.h"
+#include "platform/oledate/oledate.h"
 #include "shared/dll_iface_parent.h"
 
 #include <cmath>
@@ -23,13 +26,15 @@ const Text kOutsideNote = u"Workday calculations are good from Jan 1, 1901 to De
 
 class WorkdaysTest : public ::testing::Test {
 protected:
-    WorkdaysTest() : script(model.Environment()) {}
+    // The calendar's cycle starts in the current year, as the model's does.
+    WorkdaysTest() { model.calendar = CDayStateArray(LocalNowFields().year); }
 
     const Lines& Errors() { return model.EvalError().Messages(); }
     const Lines& Notes() { return model.MessageLines(); }
 
-    CCalcEng model;
-    CDLLIFaceParent& script;
+    StandInModel model;
+    COlvaneironment environment{model};
+    CDLLIFaceParent& script = environment;
 };
 
 TEST_F(WorkdaysTest, PeriodsAreDays) {
@@ -46,14 +51,14 @@ TEST_F(WorkdaysTest, PeriodsAreDays) {
 TEST_F(WorkdaysTest, WorkTimeAndClockTimeConvertByTheShiftLength) {
     EXPECT_DOUBLE_EQ(script.WD2T(1), 1.0 / 3.0);
     EXPECT_DOUBLE_EQ(script.T2WD(1), 3.0);
-    model.Options().workStart = 22 * kHour;
-    model.Options().workEnd = 1.0 + 4 * kHour;
+    model.workStart = 22 * kHour;
+    model.workEnd = 1.0 + 4 * kHour;
     EXPECT_DOUBLE_EQ(script.WD2T(2), 0.5);
     EXPECT_DOUBLE_EQ(script.T2WD(0.5), 2.0);
 }
 
 TEST_F(WorkdaysTest, AZeroShiftMakesClockTimeInfiniteWorkTime) {
-    model.Options().workEnd = model.Options().workStart;
+    model.workEnd = model.workStart;
     EXPECT_TRUE(std::isinf(script.T2WD(1)));
     EXPECT_FALSE(model.EvalError().HasError());
 }
@@ -73,13 +78,13 @@ TEST_F(WorkdaysTest, TheDefaultsWorkMondayToFridayNineToFive) {
 }
 
 TEST_F(WorkdaysTest, TheShiftAndCalendarOfTheOptionsApply) {
-    model.Options().workStart = 22 * kHour;
-    model.Options().workEnd = 1.0 + 6 * kHour;
+    model.workStart = 22 * kHour;
+    model.workEnd = 1.0 + 6 * kHour;
     EXPECT_NEAR(script.WDAdd(March2023(6, 23), 0.5), March2023(7, 3), kTolerance);
     EXPECT_NEAR(script.WDSub(March2023(7, 2), March2023(7, 23)), 0.625, kTolerance);
 
     // Tuesday off: Monday's shift still runs into Tuesday, the next one starts on Wednesday.
-    model.Options().workCalendar.MarkRange(DayNumber(2023, 3, 7), DayNumber(2023, 3, 7), true);
+    model.calendar.MarkRange(DayNumber(2023, 3, 7), DayNumber(2023, 3, 7), true);
     EXPECT_NEAR(script.WDAdd(March2023(6, 23), 1.5), March2023(9, 3), kTolerance);
 }
 
@@ -155,30 +160,6 @@ TEST_F(WorkdaysTest, TheNoteIsAddedOnceAfterLinesAlreadyThere) {
     script.WDAdd(DayNumber(1899, 1, 2), 1.0);
     script.WDSub(DayNumber(2150, 1, 1), DayNumber(2150, 2, 1));
     EXPECT_EQ(Notes(), (Lines{u"from the script", kOutsideNote}));
-}
-
-TEST(OptionsWorkCalendar, NewOptionsWorkMondayToFridayFromTheirFirstYear) {
-    const COptionsSetting options;
-    const CDayStateArray& calendar = options.workCalendar;
-    EXPECT_EQ(calendar.windowStart, DayNumber(options.firstWorkYear, 1, 1));
-    EXPECT_EQ(calendar.windowEnd, DayNumber(options.firstWorkYear + 27, 12, 31));
-    for (int day = DayNumber(2020, 1, 1); day <= DayNumber(2021, 12, 31); ++day) {
-        const int weekday = WeekdayOf(day);
-        EXPECT_EQ(calendar.IsOff(day), weekday == 0 || weekday == 6) << day;
-    }
-}
-
-TEST(OptionsWorkCalendar, ACopyCarriesTheCalendarAndIsIndependent) {
-    COptionsSetting options;
-    options.workCalendar.MarkRange(DayNumber(2024, 12, 24), DayNumber(2024, 12, 26), true);
-    COptionsSetting copy = options;
-    EXPECT_EQ(copy.workCalendar.monthWords, options.workCalendar.monthWords);
-    EXPECT_EQ(copy.workCalendar.yearTypes, options.workCalendar.yearTypes);
-    copy.workCalendar.ToggleWeekday(3);
-    copy.workCalendar.SetWindow(1990);
-    EXPECT_NE(copy.workCalendar.monthWords, options.workCalendar.monthWords);
-    EXPECT_EQ(options.workCalendar.windowStart, DayNumber(options.firstWorkYear, 1, 1));
-    EXPECT_FALSE(options.workCalendar.IsOff(DayNumber(2024, 12, 18)));
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // Worked examples called through the contract class as the script library calls it: each case
 // names its source, the call, the published figure and the tolerance it is given to.
 
-#include "engine/calc_eng.h"
+#include "library/olvane_environment.h"
+#include "library/tests/stand_in_model.h"
 #include "shared/dll_iface_parent.h"
 
 #include <functional>
@@ -32,8 +33,6 @@ inline std::string Shown(const Lines& lines) {
 
 class WorkedCasesTest : public ::testing::Test {
 protected:
-    WorkedCasesTest() : script(model.Environment()) {}
-
     const Lines& Messages() { return model.EvalError().Messages(); }
 
     // Each case on a fresh record: its figure within tolerance and no error recorded.
@@ -47,6 +46,7 @@ protected:
         }
     }
 
-    CCalcEng model;
-    CDLLIFaceParent& script;
+    StandInModel model;
+    COlvaneironment environment{model};
+    CDLLIFaceParent& script = environment;
 };

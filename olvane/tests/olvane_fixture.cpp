@@ -2,8 +2,6 @@
 
 #include "platform/com/variant.h"
 
-#include <cstdlib>
-
 namespace {
 
 // Arguments of one call, last first as DISPPARAMS wants them; owned until the call is done.
@@ -41,23 +39,12 @@ const std::filesystem::path& LinkedLibraryPath() {
 }
 
 void OlvaneTest::SetUp() {
-    std::string pattern = std::filesystem::temp_directory_path() / "calc-olvane-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
-        saved_ = old;
-    }
-    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    // The tests load copies of the library from the folder.
+    settings_.emplace("calc-olvane", CTemporarySettings::Medium::Disk);
 }
 
 void OlvaneTest::TearDown() {
-    if (saved_) {
-        setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
-    } else {
-        unsetenv("XDG_CONFIG_HOME");
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    settings_.reset();
 }
 
 void ScriptObjectTest::SetUp() {

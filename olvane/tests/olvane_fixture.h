@@ -7,6 +7,7 @@
 #include "platform/com/cvariant.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/shared_library.h"
+#include "platform/registry/testing/temporary_settings.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,17 +18,16 @@
 // The library the test binary is linked with.
 const std::filesystem::path& LinkedLibraryPath();
 
-// Every test gets a class store of its own: XDG_CONFIG_HOME names a fresh temporary folder.
+// Every test gets a class store of its own.
 class OlvaneTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return settings_->Folder(); }
 
 private:
-    std::filesystem::path folder_;
-    std::optional<std::string> saved_;
+    std::optional<CTemporarySettings> settings_;
 };
 
 // The script object as calc uses it: the library registered, a recording callback set.

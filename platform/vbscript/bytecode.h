@@ -4,8 +4,9 @@
 // the result, the locals and the compiler's hidden slots, then the evaluation stack.
 //
 // Operand conventions: `a` is a slot, binding, constant, member or jump target; `b` an
-// argument count, an operator, a location kind or store flags; `c` call flags, a hidden slot
-// or a count. An instruction that needs more operands is followed by an Extra word.
+// operator, a location kind, store flags or call flags; `c` a hidden slot or a count (the
+// arguments of a call or an index, up to 65,535). An instruction that needs more operands is
+// followed by an Extra word.
 
 #include "platform/com/cvariant.h"
 #include "platform/text/text.h"
@@ -32,11 +33,11 @@
     X(CopyLocal)    /* Let slot a = slot c; b: kThenReturn */                                      \
     X(RefLocal)     /* push a reference to the variable */                                         \
     X(ClearLocal)   /* empty the hidden slots a .. a + c */                                        \
-    X(IndexLocal)   /* b arguments: element of the array in the slot, or its default member */     \
+    X(IndexLocal)   /* c arguments: element of the array in the slot, or its default member */     \
     X(IndexByLocal) /* element of the array in slot a at the subscript in slot c */                \
     X(StoreIndexByLocal) /* pops a value into element (slot c) of the array in slot a; b: flags */ \
-    X(StoreIndexLocal) /* b arguments, then the value: store into an element or default member */  \
-    X(RefIndexLocal)   /* b arguments: a reference to a copy of an array element that the call     \
+    X(StoreIndexLocal) /* c arguments, then the value: store into an element or default member */  \
+    X(RefIndexLocal)   /* c arguments: a reference to a copy of an array element that the call     \
           writes back, or the value when the slot holds no array */                                \
     /* ---- fields of Me: a = field ---- */                                                        \
     X(LoadField)                                                                                   \
@@ -49,9 +50,9 @@
     X(LoadGlobal)  /* a variable's value, or a call without arguments of what the name is */       \
     X(StoreGlobal) /* b: kStoreSet; a member of a named item gets a property put */                \
     X(RefGlobal)   /* a reference to a variable, else the value */                                 \
-    X(CallGlobal)  /* b arguments, c call flags: procedure, built-in, member, array element */     \
-    X(StoreIndexGlobal) /* b arguments, then the value */                                          \
-    X(RefIndexGlobal)   /* b arguments */                                                          \
+    X(CallGlobal)  /* c arguments, b call flags: procedure, built-in, member, array element */     \
+    X(StoreIndexGlobal) /* c arguments, then the value; b: kStoreSet */                            \
+    X(RefIndexGlobal)   /* c arguments */                                                          \
     /* ---- names a procedure could not bind: a = binding, c = fallback local slot ---- */         \
     /* A script global of the name, if one exists when the code runs; otherwise the procedure's */ \
     /* own implicit variable (or "Variable is undefined" under Option Explicit). */                \
@@ -64,11 +65,11 @@
     X(StoreIndexDyn)                                                                               \
     X(RefIndexDyn)                                                                                 \
     /* ---- members ---- */                                                                        \
-    X(CallMember) /* a = name constant, b arguments, c call flags: the object lies below them */   \
-    X(PutMember)  /* a = name constant, b arguments, c: kStoreSet; object, arguments, value */     \
-    X(CallMe)     /* a = member of the own class, b arguments, c call flags */                     \
-    X(PutMe)      /* a = member, b arguments, c: kStoreSet; arguments, then the value */           \
-    X(CallValue)  /* b arguments, c call flags: index or call the value lying below them */        \
+    X(CallMember) /* a = name constant, c arguments, b call flags: the object lies below them */   \
+    X(PutMember)  /* a = name constant, c arguments, b: kStoreSet; object, arguments, value */     \
+    X(CallMe)     /* a = member of the own class, c arguments, b call flags */                     \
+    X(PutMe)      /* a = member, c arguments, b: kStoreSet; arguments, then the value */           \
+    X(CallValue)  /* c arguments, b call flags: index or call the value lying below them */        \
     /* ---- operators ---- */                                                                      \
     X(Unary)        /* b = VbsUnaryOp (Negate or Not) */                                           \
     X(Binary)       /* b = the runtime library's VbsBinaryOp */                                    \
@@ -127,8 +128,8 @@ enum class VbsLocation : uint8_t { Local, Global, Field, Dyn };
 
 constexpr uint8_t kStoreSet = 1;            // Set: an object reference is stored
 constexpr uint8_t kStoreRaw = 2;            // the value is stored as it is (hidden slots)
-constexpr uint16_t kCallWantResult = 1;     // the caller uses the value
-constexpr uint16_t kCallWriteBack = 2;      // arguments passed array elements ByRef
+constexpr uint8_t kCallWantResult = 1;      // the caller uses the value
+constexpr uint8_t kCallWriteBack = 2;       // arguments passed array elements ByRef
 constexpr uint16_t kReDimPreserve = 0x8000; // keep the elements that stay in range
 constexpr uint8_t kBranchIfTrue = 0x80;     // a Branch jumps when the comparison is True
 // A store whose next instruction is a Return goes on to it without a dispatch of its own.

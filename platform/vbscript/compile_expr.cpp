@@ -42,7 +42,7 @@ bool FitsInteger(int64_t value) {
     return value >= INT16_MIN && value <= INT16_MAX;
 }
 
-int WantResult(uint16_t flags) {
+int WantResult(uint8_t flags) {
     return (flags & kCallWantResult) != 0 ? 1 : 0;
 }
 
@@ -264,7 +264,7 @@ void VbsCompiler::LoadName(const VbsNameExpr& name) {
         Emit(VbsOp::LoadField, name.pos, 1, index);
         break;
     case RefKind::Member:
-        Emit(VbsOp::CallMe, name.pos, 1, index, 0, kCallWantResult);
+        Emit(VbsOp::CallMe, name.pos, 1, index, kCallWantResult);
         break;
     case RefKind::Global:
         Emit(VbsOp::LoadGlobal, name.pos, 1, index);
@@ -305,34 +305,34 @@ void VbsCompiler::ObjectOf(const VbsMemberExpr& member) {
 }
 
 void VbsCompiler::MemberAccess(const VbsMemberExpr& member, const VbsExprList* args,
-                               uint16_t flags) {
+                               uint8_t flags) {
     static const VbsExprList kNoArgs;
     const VbsExprList& list = args != nullptr ? *args : kNoArgs;
     NameRef ref;
     if (MemberOfMe(member, ref)) {
         if (ref.kind == RefKind::Field) {
-            uint16_t ignored = 0;
-            const uint8_t argc = Arguments(list, ArgMode::Values, ignored, member.memberPos);
+            uint8_t ignored = 0;
+            const uint16_t argc = Arguments(list, ArgMode::Values, ignored, member.memberPos);
             Emit(argc == 0 ? VbsOp::LoadField : VbsOp::IndexField, member.memberPos, 1 - argc,
-                 static_cast<int32_t>(ref.index), argc);
+                 static_cast<int32_t>(ref.index), 0, argc);
             if (WantResult(flags) == 0) {
                 Emit(VbsOp::Pop, member.memberPos, -1);
             }
             return;
         }
-        const uint8_t argc = Arguments(list, ArgMode::Refs, flags, member.memberPos);
+        const uint16_t argc = Arguments(list, ArgMode::Refs, flags, member.memberPos);
         Emit(VbsOp::CallMe, member.memberPos, WantResult(flags) - argc,
-             static_cast<int32_t>(ref.index), argc, flags);
+             static_cast<int32_t>(ref.index), flags, argc);
         return;
     }
     ObjectOf(member);
-    const uint8_t argc = Arguments(list, ArgMode::Refs, flags, member.memberPos);
+    const uint16_t argc = Arguments(list, ArgMode::Refs, flags, member.memberPos);
     const uint32_t name = Out().NameConstant(names_.Spelling(member.member));
     Emit(VbsOp::CallMember, member.memberPos, WantResult(flags) - argc - 1,
-         static_cast<int32_t>(name), argc, flags);
+         static_cast<int32_t>(name), flags, argc);
 }
 
-void VbsCompiler::Call(const VbsExpr& callee, const VbsExprList& args, uint16_t flags, VbsPos pos) {
+void VbsCompiler::Call(const VbsExpr& callee, const VbsExprList& args, uint8_t flags, VbsPos pos) {
     if (Failed()) {
         return;
     }
@@ -342,8 +342,8 @@ void VbsCompiler::Call(const VbsExpr& callee, const VbsExprList& args, uint16_t 
     }
     if (callee.kind != VbsExprKind::Name) {
         Expr(callee);
-        const uint8_t argc = Arguments(args, ArgMode::Refs, flags, pos);
-        Emit(VbsOp::CallValue, callee.pos, WantResult(flags) - argc - 1, 0, argc, flags);
+        const uint16_t argc = Arguments(args, ArgMode::Refs, flags, pos);
+        Emit(VbsOp::CallValue, callee.pos, WantResult(flags) - argc - 1, 0, flags, argc);
         return;
     }
     const VbsPos at = callee.pos;
@@ -352,8 +352,8 @@ void VbsCompiler::Call(const VbsExpr& callee, const VbsExprList& args, uint16_t 
     switch (ref.kind) {
     case RefKind::Local:
     case RefKind::Field: {
-        uint16_t ignored = 0;
-        const uint8_t argc = Arguments(args, ArgMode::Values, ignored, pos);
+        uint8_t ignored = 0;
+        const uint16_t argc = Arguments(args, ArgMode::Values, ignored, pos);
         const bool local = ref.kind == RefKind::Local;
         if (local && argc == 1 && Out().Last().op == VbsOp::LoadLocal && Out().Last().a <= 0xFFFF &&
             args[0]->kind == VbsExprKind::Name) {
@@ -364,10 +364,10 @@ void VbsCompiler::Call(const VbsExpr& callee, const VbsExprList& args, uint16_t 
         } else {
             const VbsOp op = argc == 0 ? (local ? VbsOp::LoadLocal : VbsOp::LoadField)
                                        : (local ? VbsOp::IndexLocal : VbsOp::IndexField);
-            Emit(op, at, 1 - argc, index, argc);
+            Emit(op, at, 1 - argc, index, 0, argc);
             if (argc == 0) {
                 // x(): an object's default value, anything else as it is.
-                Emit(VbsOp::CallValue, at, 0, 0, 0, kCallWantResult);
+                Emit(VbsOp::CallValue, at, 0, 0, kCallWantResult);
             }
         }
         if (WantResult(flags) == 0) {
@@ -376,8 +376,8 @@ void VbsCompiler::Call(const VbsExpr& callee, const VbsExprList& args, uint16_t 
         return;
     }
     case RefKind::Member: {
-        const uint8_t argc = Arguments(args, ArgMode::Refs, flags, pos);
-        Emit(VbsOp::CallMe, at, WantResult(flags) - argc, index, argc, flags);
+        const uint16_t argc = Arguments(args, ArgMode::Refs, flags, pos);
+        Emit(VbsOp::CallMe, at, WantResult(flags) - argc, index, flags, argc);
         return;
     }
     case RefKind::Global:
@@ -387,28 +387,28 @@ void VbsCompiler::Call(const VbsExpr& callee, const VbsExprList& args, uint16_t 
             LongArray(args, flags, at);
             return;
         }
-        const uint8_t argc =
+        const uint16_t argc =
             Arguments(args, IsBuiltin(ref) ? ArgMode::NamesByRef : ArgMode::Refs, flags, pos);
         if (ref.kind == RefKind::Dyn) {
-            Emit(VbsOp::CallDyn, at, WantResult(flags) - argc, index, argc, flags);
+            Emit(VbsOp::CallDyn, at, WantResult(flags) - argc, index, flags, argc);
             Out().EmitExtra(at, 0, static_cast<uint16_t>(ref.fallback));
             return;
         }
-        Emit(VbsOp::CallGlobal, at, WantResult(flags) - argc, index, argc, flags);
+        Emit(VbsOp::CallGlobal, at, WantResult(flags) - argc, index, flags, argc);
         return;
     }
     case RefKind::Constant: {
         PushConstant(*ref.constant, at);
-        const uint8_t argc = Arguments(args, ArgMode::Values, flags, pos);
-        Emit(VbsOp::CallValue, at, WantResult(flags) - argc - 1, 0, argc, flags);
+        const uint16_t argc = Arguments(args, ArgMode::Values, flags, pos);
+        Emit(VbsOp::CallValue, at, WantResult(flags) - argc - 1, 0, flags, argc);
         return;
     }
     }
 }
 
-// Array(...) with more values than one call passes (a table of 256 terms, say): an array of
+// Array(...) with more values than one call passes (a table of 70,000, say): an array of
 // that size made as ReDim makes it, then filled value by value, as Array fills it.
-void VbsCompiler::LongArray(const VbsExprList& values, uint16_t flags, VbsPos pos) {
+void VbsCompiler::LongArray(const VbsExprList& values, uint8_t flags, VbsPos pos) {
     const auto indexValue = [](size_t index) {
         VARIANT v{};
         v.vt = VT_I4;
@@ -423,7 +423,7 @@ void VbsCompiler::LongArray(const VbsExprList& values, uint16_t flags, VbsPos po
     for (size_t i = 0; i < values.size() && !Failed(); ++i) {
         PushConstant(indexValue(i), values[i]->pos);
         Expr(*values[i]);
-        Emit(VbsOp::StoreIndexLocal, values[i]->pos, -2, static_cast<int32_t>(slot), 1, kStoreRaw);
+        Emit(VbsOp::StoreIndexLocal, values[i]->pos, -2, static_cast<int32_t>(slot), kStoreRaw, 1);
     }
     if (WantResult(flags) != 0) {
         Emit(VbsOp::LoadLocal, pos, 1, static_cast<int32_t>(slot));
@@ -453,13 +453,12 @@ bool VbsCompiler::PassesElement(const VbsExpr& arg) {
     return kind == VbsBindKind::Variable || kind == VbsBindKind::Unresolved;
 }
 
-uint8_t VbsCompiler::Arguments(const VbsExprList& args, ArgMode mode, uint16_t& flags, VbsPos pos) {
-    bool tooMany = false;
-    const uint8_t argc = CountOperand(args.size(), tooMany);
-    if (tooMany) {
-        Fail(VbsError::CompileOutOfMemory, pos);
+uint16_t VbsCompiler::Arguments(const VbsExprList& args, ArgMode mode, uint8_t& flags, VbsPos pos) {
+    if (args.size() > kVbsMaxCallArguments) {
+        Fail(VbsError::WrongArgumentCount, args[kVbsMaxCallArguments]->pos);
         return 0;
     }
+    const auto argc = static_cast<uint16_t>(args.size());
     if (mode == ArgMode::Refs) {
         for (const VbsExprPtr& arg : args) {
             if (PassesElement(*arg)) {
@@ -505,13 +504,13 @@ void VbsCompiler::Argument(const VbsExpr& arg, ArgMode mode) {
     if (mode == ArgMode::Refs && PassesElement(arg)) {
         const auto& call = arg.As<VbsCallExpr>();
         const NameRef ref = Resolve(call.callee->As<VbsNameExpr>().name, true);
-        uint16_t ignored = 0;
-        const uint8_t argc = Arguments(call.args, ArgMode::Values, ignored, call.argsPos);
+        uint8_t ignored = 0;
+        const uint16_t argc = Arguments(call.args, ArgMode::Values, ignored, call.argsPos);
         const VbsOp op = ref.kind == RefKind::Local   ? VbsOp::RefIndexLocal
                          : ref.kind == RefKind::Field ? VbsOp::RefIndexField
                          : ref.kind == RefKind::Dyn   ? VbsOp::RefIndexDyn
                                                       : VbsOp::RefIndexGlobal;
-        Emit(op, call.callee->pos, 1 - argc, static_cast<int32_t>(ref.index), argc);
+        Emit(op, call.callee->pos, 1 - argc, static_cast<int32_t>(ref.index), 0, argc);
         if (ref.kind == RefKind::Dyn) {
             Out().EmitExtra(call.callee->pos, 0, static_cast<uint16_t>(ref.fallback));
         }
@@ -536,7 +535,7 @@ void VbsCompiler::StoreName(const NameRef& ref, uint8_t flags, VbsPos pos) {
         Emit(VbsOp::StoreDyn, pos, -1, index, flags, static_cast<uint16_t>(ref.fallback));
         break;
     case RefKind::Member:
-        Emit(VbsOp::PutMe, pos, -1, index, 0, flags);
+        Emit(VbsOp::PutMe, pos, -1, index, flags);
         break;
     case RefKind::Constant:
         break; // refused before the value was compiled
@@ -597,7 +596,7 @@ void VbsCompiler::Store(const VbsExpr& target, const VbsExpr& value, bool isSet,
         ObjectOf(member);
         valueThen();
         const uint32_t name = Out().NameConstant(names_.Spelling(member.member));
-        Emit(VbsOp::PutMember, member.memberPos, -2, static_cast<int32_t>(name), 0, flags);
+        Emit(VbsOp::PutMember, member.memberPos, -2, static_cast<int32_t>(name), flags);
         return;
     }
     case VbsExprKind::Call:
@@ -607,7 +606,7 @@ void VbsCompiler::Store(const VbsExpr& target, const VbsExpr& value, bool isSet,
         return;
     }
     const auto& call = target.As<VbsCallExpr>();
-    uint16_t ignored = 0;
+    uint8_t ignored = 0;
     if (call.callee->kind == VbsExprKind::Member) {
         const auto& member = call.callee->As<VbsMemberExpr>();
         NameRef ref;
@@ -615,18 +614,18 @@ void VbsCompiler::Store(const VbsExpr& target, const VbsExpr& value, bool isSet,
         if (!own) {
             ObjectOf(member);
         }
-        const uint8_t argc = Arguments(call.args, ArgMode::Values, ignored, call.argsPos);
+        const uint16_t argc = Arguments(call.args, ArgMode::Values, ignored, call.argsPos);
         valueThen();
         if (own && ref.kind == RefKind::Field) {
             Emit(VbsOp::StoreIndexField, member.memberPos, -(argc + 1),
-                 static_cast<int32_t>(ref.index), argc, flags);
+                 static_cast<int32_t>(ref.index), flags, argc);
         } else if (own) {
-            Emit(VbsOp::PutMe, member.memberPos, -(argc + 1), static_cast<int32_t>(ref.index), argc,
-                 flags);
+            Emit(VbsOp::PutMe, member.memberPos, -(argc + 1), static_cast<int32_t>(ref.index),
+                 flags, argc);
         } else {
             const uint32_t name = Out().NameConstant(names_.Spelling(member.member));
-            Emit(VbsOp::PutMember, member.memberPos, -(argc + 2), static_cast<int32_t>(name), argc,
-                 flags);
+            Emit(VbsOp::PutMember, member.memberPos, -(argc + 2), static_cast<int32_t>(name), flags,
+                 argc);
         }
         return;
     }
@@ -650,25 +649,25 @@ void VbsCompiler::Store(const VbsExpr& target, const VbsExpr& value, bool isSet,
             return;
         }
     }
-    const uint8_t argc = Arguments(call.args, ArgMode::Values, ignored, call.argsPos);
+    const uint16_t argc = Arguments(call.args, ArgMode::Values, ignored, call.argsPos);
     valueThen();
     const auto index = static_cast<int32_t>(ref.index);
     const int effect = -(argc + 1);
     switch (ref.kind) {
     case RefKind::Local:
-        Emit(VbsOp::StoreIndexLocal, target.pos, effect, index, argc, flags);
+        Emit(VbsOp::StoreIndexLocal, target.pos, effect, index, flags, argc);
         break;
     case RefKind::Field:
-        Emit(VbsOp::StoreIndexField, target.pos, effect, index, argc, flags);
+        Emit(VbsOp::StoreIndexField, target.pos, effect, index, flags, argc);
         break;
     case RefKind::Member:
-        Emit(VbsOp::PutMe, target.pos, effect, index, argc, flags);
+        Emit(VbsOp::PutMe, target.pos, effect, index, flags, argc);
         break;
     case RefKind::Global:
-        Emit(VbsOp::StoreIndexGlobal, target.pos, effect, index, argc, flags);
+        Emit(VbsOp::StoreIndexGlobal, target.pos, effect, index, flags, argc);
         break;
     case RefKind::Dyn:
-        Emit(VbsOp::StoreIndexDyn, target.pos, effect, index, argc, flags);
+        Emit(VbsOp::StoreIndexDyn, target.pos, effect, index, flags, argc);
         Out().EmitExtra(target.pos, 0, static_cast<uint16_t>(ref.fallback));
         break;
     case RefKind::Constant:

@@ -315,8 +315,8 @@ void VbsCompiler::EmitArrayPrologue(const std::vector<const VbsVarDecl*>& vars) 
 }
 
 uint8_t VbsCompiler::CountOperand(size_t count, bool& tooMany) {
-    tooMany = count > kVbsMaxCallArguments;
-    return static_cast<uint8_t>(tooMany ? kVbsMaxCallArguments : count);
+    tooMany = count > kVbsMaxBounds;
+    return static_cast<uint8_t>(tooMany ? kVbsMaxBounds : count);
 }
 
 // Execute and Eval inside a procedure: the procedure's named slots, then the variables made
@@ -381,7 +381,8 @@ void VbsCompiler::FinishCode(Proc& proc) {
             in.op = VbsOp::LocalIntCall;
         }
     }
-    if (proc.code.locals > 0xFFFF || proc.code.FrameSize() > 0xFFFF) {
+    // Slots are named by 16-bit operands; the evaluation stack above them is not.
+    if (proc.code.locals > 0xFFFF) {
         Fail(VbsError::CompileOutOfMemory, end);
     }
 }
@@ -400,6 +401,9 @@ std::unique_ptr<VbsCode> VbsCompiler::CompileProcedure(const VbsProcedure& proc,
         code->byVal.push_back(param.byVal);
         code->hasByVal = code->hasByVal || param.byVal;
         code->localNames.emplace_back(Folded(param.name));
+    }
+    if (proc.params.size() > kVbsMaxCallArguments) { // no call could pass them all
+        Fail(VbsError::WrongArgumentCount, proc.params[kVbsMaxCallArguments].pos);
     }
     code->locals = code->params;
     if (proc.kind == VbsProcKind::Function || proc.kind == VbsProcKind::PropertyGet) {

@@ -8,8 +8,11 @@
 
 #include <unordered_map>
 
-// The arguments one call instruction passes: its count is an 8-bit operand.
-inline constexpr size_t kVbsMaxCallArguments = 255;
+// The arguments one call or index instruction passes: its count is the 16-bit operand c.
+inline constexpr size_t kVbsMaxCallArguments = 0xFFFF;
+// The bounds one Dim or ReDim instruction takes (an array has at most 60, which the machine
+// checks as the statement runs).
+inline constexpr size_t kVbsMaxBounds = 255;
 
 class VbsCompiler {
 public:
@@ -137,14 +140,14 @@ private:
     void BinaryChain(const VbsBinaryExpr& outer);
     void RightOperand(uint32_t leftStart, const VbsExpr& right, VbsBinaryOperator op, VbsPos pos);
     void LoadName(const VbsNameExpr& name);
-    void MemberAccess(const VbsMemberExpr& member, const VbsExprList* args, uint16_t flags);
-    void Call(const VbsExpr& callee, const VbsExprList& args, uint16_t flags, VbsPos pos);
+    void MemberAccess(const VbsMemberExpr& member, const VbsExprList* args, uint8_t flags);
+    void Call(const VbsExpr& callee, const VbsExprList& args, uint8_t flags, VbsPos pos);
     bool MemberOfMe(const VbsMemberExpr& member, NameRef& ref);
     void ObjectOf(const VbsMemberExpr& member);
-    uint8_t Arguments(const VbsExprList& args, ArgMode mode, uint16_t& flags, VbsPos pos);
+    uint16_t Arguments(const VbsExprList& args, ArgMode mode, uint8_t& flags, VbsPos pos);
     void Argument(const VbsExpr& arg, ArgMode mode);
     bool PassesElement(const VbsExpr& arg);
-    void LongArray(const VbsExprList& values, uint16_t flags, VbsPos pos);
+    void LongArray(const VbsExprList& values, uint8_t flags, VbsPos pos);
     void Store(const VbsExpr& target, const VbsExpr& value, bool isSet, VbsPos pos);
     void StoreName(const NameRef& ref, uint8_t flags, VbsPos pos);
     NameRef Resolve(VbsNameId name, bool withArgs);

@@ -2,7 +2,9 @@
 
 #include "platform/com/variant.h"
 #include "platform/vbscript/context.h"
+#include "platform/vbscript/script_host.h"
 #include "platform/vbscript/script_object.h"
+#include "platform/vbscript/status.h"
 
 #include <algorithm>
 #include <vector>
@@ -75,6 +77,10 @@ HRESULT CVbsGlobalObject::Invoke(DISPID member, REFIID, LCID, uint16_t flags, DI
     }
     VARIANT value{};
     const HRESULT hr = context_->Vm().Run(*global.procedure, nullptr, args, &value);
+    // A stopped call reports no error, as a stopped run does not.
+    if (hr == kVbsInterrupted) {
+        return SCRIPT_E_INTERRUPTED;
+    }
     if (FAILED(hr)) {
         VbsFillException(*context_, exception);
         return DISP_E_EXCEPTION;

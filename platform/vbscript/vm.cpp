@@ -532,15 +532,15 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
             }
-            VARIANT* args = sp - ip->b;
-            if (const VARIANT* element = VbsPlainElementOf(*variable, args, ip->b)) {
+            VARIANT* args = sp - ip->c;
+            if (const VARIANT* element = VbsPlainElementOf(*variable, args, ip->c)) {
                 if (hr = VbsSubscriptsToElement(args, sp, *element); FAILED(hr)) {
                     break;
                 }
                 VBS_NEXT();
             }
             VARIANT out{};
-            hr = Index(*variable, args, ip->b, out);
+            hr = Index(*variable, args, ip->c, out);
             ClearSlots(args, sp);
             sp = args;
             if (FAILED(hr)) {
@@ -560,14 +560,13 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
             }
-            VARIANT* args = sp - ip->b - 1;
-            if (VARIANT* element = VbsPlainElementOf(*variable, args, ip->b);
-                element != nullptr &&
-                VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
+            VARIANT* args = sp - ip->c - 1;
+            if (VARIANT* element = VbsPlainElementOf(*variable, args, ip->c);
+                element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
                 sp = VbsDropSubscripts(args, sp);
                 VBS_NEXT();
             }
-            hr = StoreIndex(*variable, args, ip->b, sp[-1], static_cast<uint8_t>(ip->c));
+            hr = StoreIndex(*variable, args, ip->c, sp[-1], ip->b);
             ClearSlots(args, sp);
             sp = args;
             if (FAILED(hr)) {
@@ -588,7 +587,7 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
             }
             bool done = false;
             top = sp;
-            hr = RefIndex(*variable, sp - ip->b, ip->b, top, done);
+            hr = RefIndex(*variable, sp - ip->c, ip->c, top, done);
             sp = top;
             if (FAILED(hr)) {
                 break;
@@ -698,8 +697,8 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
             // A script procedure whose arguments need no copying: its frame, inline.
             if (ip->op == VbsOp::CallGlobal && global.kind == VbsBindKind::Procedure) [[likely]] {
                 const VbsCode& callee = *global.procedure;
-                VARIANT* args = sp - ip->b;
-                if (ip->b == callee.params && !callee.hasByVal && !frames_.full() &&
+                VARIANT* args = sp - ip->c;
+                if (ip->c == callee.params && !callee.hasByVal && !frames_.full() &&
                     stackEnd_ - args >= static_cast<ptrdiff_t>(callee.FrameSize())) [[likely]] {
                     if (hr = Step(); FAILED(hr)) {
                         break;
@@ -714,10 +713,10 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                     f->me = nullptr;
                     f->writeBackBase = writeBacks_.size();
                     f->markBase = marks_.size();
-                    f->callFlags = ip->c;
+                    f->callFlags = ip->b;
                     f->resumeNext = false;
                     f->entry = false;
-                    f->plain = (ip->c & kCallWriteBack) == 0;
+                    f->plain = (ip->b & kCallWriteBack) == 0;
                     pc = code = callee.code.data();
                     sp = args + callee.locals;
                     base = args;
@@ -726,20 +725,19 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
             }
             // An element of a global array, read or written with whole-number subscripts.
             if (global.kind == VbsBindKind::Variable) {
-                if (ip->op == VbsOp::CallGlobal && ip->c == kCallWantResult) {
-                    VARIANT* args = sp - ip->b;
+                if (ip->op == VbsOp::CallGlobal && ip->b == kCallWantResult) {
+                    VARIANT* args = sp - ip->c;
                     if (const VARIANT* element =
-                            VbsPlainElementOf(global.value.Get(), args, ip->b)) {
+                            VbsPlainElementOf(global.value.Get(), args, ip->c)) {
                         if (hr = VbsSubscriptsToElement(args, sp, *element); FAILED(hr)) {
                             break;
                         }
                         VBS_NEXT();
                     }
                 } else if (ip->op == VbsOp::StoreIndexGlobal) {
-                    VARIANT* args = sp - ip->b - 1;
-                    VARIANT* element = VbsPlainElementOf(global.value.Get(), args, ip->b);
-                    if (element != nullptr &&
-                        VbsStoreValue(*element, sp[-1], static_cast<uint8_t>(ip->c))) {
+                    VARIANT* args = sp - ip->c - 1;
+                    VARIANT* element = VbsPlainElementOf(global.value.Get(), args, ip->c);
+                    if (element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
                         sp = VbsDropSubscripts(args, sp);
                         VBS_NEXT();
                     }

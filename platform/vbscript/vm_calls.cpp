@@ -199,7 +199,7 @@ HRESULT VbsVm::CallScriptMember(CVbsObject& object, int member, uint16_t dispatc
 }
 
 HRESULT VbsVm::CallMember(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
-    VARIANT* args = sp - in.b;
+    VARIANT* args = sp - in.c;
     VARIANT* objectSlot = args - 1;
     // An object the slot itself holds (not through a reference to a variable, which the call
     // may change) stays alive through the call by the slot's reference: none is taken.
@@ -215,7 +215,7 @@ HRESULT VbsVm::CallMember(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     }
     if (CVbsObject* own = OwnObject(object)) {
         const int member = MemberNamed(*f.code, in.a, own->Class());
-        return CallScriptMember(*own, member, kGetOrCall, &f, args, in.b, objectSlot, in.c, sp);
+        return CallScriptMember(*own, member, kGetOrCall, &f, args, in.c, objectSlot, in.b, sp);
     }
     const OLECHAR* name = f.code->constants[in.a].Get().bstrVal;
     DISPID dispid = DISPID_UNKNOWN;
@@ -223,28 +223,28 @@ HRESULT VbsVm::CallMember(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
         return VbsHresult(VbsError::MemberNotSupported);
     }
     VARIANT out{};
-    hr = Invoke(object, dispid, kGetOrCall, args, in.b, &out);
+    hr = Invoke(object, dispid, kGetOrCall, args, in.c, &out);
     if (FAILED(hr)) {
         return hr;
     }
-    return Finish(objectSlot, sp, out, in.c, sp);
+    return Finish(objectSlot, sp, out, in.b, sp);
 }
 
 HRESULT VbsVm::PutMember(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
-    VARIANT* args = sp - in.b - 1;
+    VARIANT* args = sp - in.c - 1;
     VARIANT* objectSlot = args - 1;
     HRESULT hr = S_OK;
     CInterfacePtr<IDispatch> object = ObjectIn(*objectSlot, hr);
     if (!object) {
         return hr;
     }
-    if (hr = PrepareValue(sp[-1], static_cast<uint8_t>(in.c)); FAILED(hr)) {
+    if (hr = PrepareValue(sp[-1], in.b); FAILED(hr)) {
         return hr;
     }
     const auto& constants = f.code->constants;
     if (CVbsObject* own = OwnObject(object.Get())) {
         const int member = MemberNamed(*f.code, in.a, own->Class());
-        return CallScriptMember(*own, member, PutFlags(in.c), &f, args, in.b + 1u, objectSlot, 0,
+        return CallScriptMember(*own, member, PutFlags(in.b), &f, args, in.c + 1u, objectSlot, 0,
                                 sp);
     }
     const OLECHAR* name = constants[in.a].Get().bstrVal;
@@ -252,7 +252,7 @@ HRESULT VbsVm::PutMember(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     if (FAILED(object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_EN_US, &dispid))) {
         return VbsHresult(VbsError::MemberNotSupported);
     }
-    hr = Invoke(object.Get(), dispid, PutFlags(in.c), args, in.b + 1u, nullptr);
+    hr = Invoke(object.Get(), dispid, PutFlags(in.b), args, in.c + 1u, nullptr);
     if (FAILED(hr)) {
         return hr;
     }
@@ -264,29 +264,29 @@ HRESULT VbsVm::CallMe(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     if (f.me == nullptr) {
         return VbsHresult(VbsError::InvalidReference);
     }
-    VARIANT* args = sp - in.b;
-    return CallScriptMember(*f.me, in.a, kGetOrCall, &f, args, in.b, args, in.c, sp);
+    VARIANT* args = sp - in.c;
+    return CallScriptMember(*f.me, in.a, kGetOrCall, &f, args, in.c, args, in.b, sp);
 }
 
 HRESULT VbsVm::PutMe(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     if (f.me == nullptr) {
         return VbsHresult(VbsError::InvalidReference);
     }
-    VARIANT* args = sp - in.b - 1;
-    if (const HRESULT hr = PrepareValue(sp[-1], static_cast<uint8_t>(in.c)); FAILED(hr)) {
+    VARIANT* args = sp - in.c - 1;
+    if (const HRESULT hr = PrepareValue(sp[-1], in.b); FAILED(hr)) {
         return hr;
     }
-    return CallScriptMember(*f.me, in.a, PutFlags(in.c), &f, args, in.b + 1u, args, 0, sp);
+    return CallScriptMember(*f.me, in.a, PutFlags(in.b), &f, args, in.c + 1u, args, 0, sp);
 }
 
 HRESULT VbsVm::CallValue(VbsFrame&, const VbsInstr& in, VARIANT*& sp) {
-    VARIANT* args = sp - in.b;
+    VARIANT* args = sp - in.c;
     VARIANT* callee = args - 1;
     VARIANT out{};
-    if (const HRESULT hr = CallOn(*callee, args, in.b, out); FAILED(hr)) {
+    if (const HRESULT hr = CallOn(*callee, args, in.c, out); FAILED(hr)) {
         return hr;
     }
-    return Finish(callee, sp, out, in.c, sp);
+    return Finish(callee, sp, out, in.b, sp);
 }
 
 HRESULT VbsVm::New(const VbsInstr& in, VARIANT*& sp) {

@@ -80,8 +80,8 @@ HRESULT VbsVm::Finish(VARIANT* resultSlot, VARIANT* argsEnd, VARIANT& result, ui
 
 HRESULT VbsVm::CallGlobal(VbsFrame& f, const VbsInstr& in, VARIANT*& sp, bool read) {
     VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(in.a)];
-    const uint32_t argc = read ? 0 : in.b;
-    const uint16_t flags = read ? kCallWantResult : in.c;
+    const uint32_t argc = read ? 0 : in.c;
+    const uint8_t flags = read ? kCallWantResult : in.b;
     VARIANT* args = sp - argc;
     if (global.kind == VbsBindKind::Unresolved) {
         if (const HRESULT hr = ResolveUnbound(global, f, false); FAILED(hr)) {
@@ -187,11 +187,11 @@ HRESULT VbsVm::StoreIndexGlobal(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
             return hr;
         }
     }
-    VARIANT* args = sp - in.b - 1;
+    VARIANT* args = sp - in.c - 1;
     HRESULT hr = S_OK;
     switch (global.kind) {
     case VbsBindKind::Variable:
-        hr = StoreIndex(*global.value.Ptr(), args, in.b, sp[-1], static_cast<uint8_t>(in.c));
+        hr = StoreIndex(*global.value.Ptr(), args, in.c, sp[-1], in.b);
         break;
     case VbsBindKind::NamedItem:
     case VbsBindKind::ItemMember: {
@@ -199,11 +199,11 @@ HRESULT VbsVm::StoreIndexGlobal(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
         if (item == nullptr) {
             return VbsHresult(VbsError::ObjectRequired);
         }
-        hr = PrepareValue(sp[-1], static_cast<uint8_t>(in.c));
+        hr = PrepareValue(sp[-1], in.b);
         if (SUCCEEDED(hr)) {
             const DISPID dispid =
                 global.kind == VbsBindKind::NamedItem ? DISPID_VALUE : global.dispid;
-            hr = Invoke(item, dispid, PutFlags(in.c), args, in.b + 1u, nullptr);
+            hr = Invoke(item, dispid, PutFlags(in.b), args, in.c + 1u, nullptr);
         }
         break;
     }
@@ -239,10 +239,10 @@ HRESULT VbsVm::RefIndexGlobal(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(in.a)];
     if (global.kind == VbsBindKind::Variable) {
         bool done = false;
-        return RefIndex(*global.value.Ptr(), sp - in.b, in.b, sp, done);
+        return RefIndex(*global.value.Ptr(), sp - in.c, in.c, sp, done);
     }
     VbsInstr call = in;
-    call.c = kCallWantResult;
+    call.b = kCallWantResult;
     return CallGlobal(f, call, sp, false);
 }
 
@@ -302,23 +302,23 @@ HRESULT VbsVm::IndexDyn(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     VARIANT& own = *VbsTarget(f.base + (&in)[1].c);
     switch (in.op) {
     case VbsOp::CallDyn: {
-        VARIANT* args = sp - in.b;
+        VARIANT* args = sp - in.c;
         VARIANT out{};
-        if (const HRESULT hr = Index(own, args, in.b, out); FAILED(hr)) {
+        if (const HRESULT hr = Index(own, args, in.c, out); FAILED(hr)) {
             return hr;
         }
-        return Finish(args, sp, out, in.c, sp);
+        return Finish(args, sp, out, in.b, sp);
     }
     case VbsOp::StoreIndexDyn: {
-        VARIANT* args = sp - in.b - 1;
-        const HRESULT hr = StoreIndex(own, args, in.b, sp[-1], static_cast<uint8_t>(in.c));
+        VARIANT* args = sp - in.c - 1;
+        const HRESULT hr = StoreIndex(own, args, in.c, sp[-1], in.b);
         ClearSlots(args, sp);
         sp = args;
         return hr;
     }
     default: {
         bool done = false;
-        return RefIndex(own, sp - in.b, in.b, sp, done);
+        return RefIndex(own, sp - in.c, in.c, sp, done);
     }
     }
 }

@@ -1,12 +1,17 @@
 // Where the device's script libraries are installed here, and their registration.
 
-#include "engine/tests/script_model_fixture.h"
 #include "olvane/olvane_ids.h"
 #include "platform/com/activation.h"
 #include "platform/com/guid.h"
+#include "platform/com/iface_ptr.h"
 #include "platform/registry/registry.h"
+#include "platform/registry/testing/temporary_settings.h"
+#include "platform/vbscript/script_host.h"
 #include "platform/vbsobjects/vbsobjects_ids.h"
 #include "scripting/script_libraries.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -52,7 +57,7 @@ TEST(ScriptLibrariesTest, TheDevicesLibrariesInOrder) {
 }
 
 TEST(ScriptLibrariesTest, RegistrationWritesTheEngineAndTheScriptObjectIntoTheStore) {
-    const CTemporaryConfig config;
+    const CTemporarySettings config("calc-script");
     const auto serverOf = [](const CLSID& clsid) {
         return ClassStore::GetValue(u"CLSID\\" + GuidToText(clsid) + u"\\InprocServer32", u"");
     };
@@ -76,7 +81,7 @@ TEST(ScriptLibrariesTest, AStoreChangedSinceTheLastRegistrationIsRegisteredAgain
     };
     const Text expected = TextFromUtf8(kVbScript.string());
     {
-        const CTemporaryConfig config;
+        const CTemporarySettings config("calc-script");
         RegisterScriptLibraries();
         ASSERT_EQ(engineServer(), expected);
         RegisterScriptLibraries();
@@ -86,7 +91,7 @@ TEST(ScriptLibrariesTest, AStoreChangedSinceTheLastRegistrationIsRegisteredAgain
         RegisterScriptLibraries();
         EXPECT_EQ(engineServer(), expected) << "a registration removed since is made again";
     }
-    const CTemporaryConfig other;
+    const CTemporarySettings other("calc-script");
     RegisterScriptLibraries();
     EXPECT_EQ(engineServer(), expected) << "another store gets its own registration";
 }

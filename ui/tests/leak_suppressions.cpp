@@ -1,7 +1,8 @@
-// Fontconfig parses its configuration once per process and keeps the result for the process's
-// life; a process that ends soon after opening its first font (one window test on its own)
-// can end while that result is not yet linked where LeakSanitizer finds it. Only fontconfig's
-// own allocations are exempt.
+// Fontconfig, parsing its configuration for Qt's font database (FcInitLoadConfigAndFonts), loses
+// two small blocks in some processes, the more often the busier the machine: with every window
+// case a process of its own, about half of them would fail. LeakSanitizer's fast unwinder stops
+// inside fontconfig, whose code keeps no frame pointers, so its library is the narrowest name
+// the recorded stack holds; only fontconfig's own allocations are exempt.
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";

@@ -1,6 +1,7 @@
 """Runs the built calc as a user would, in a home of its own: plain runs, runs at once, and
 sessions on a pseudo-terminal that take keys and signals."""
 
+import codecs
 import os
 import pty
 import re
@@ -53,6 +54,8 @@ class Session:
 
     def __init__(self, home, *args, env=None):
         self.output = ""
+        # Reads may split a character of several bytes; the decoder keeps the first part.
+        self.decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
         pid, fd = pty.fork()
         if pid == 0:
             os.execve(CALC, [CALC, *args], env or home.env(TERM="dumb"))
@@ -94,7 +97,7 @@ class Session:
             data = os.read(self.fd, 4096)
         except OSError:  # the terminal closed: calc has ended
             return False
-        self.output += data.decode(errors="replace")
+        self.output += self.decoder.decode(data)
         return bool(data)
 
     def wait(self, timeout=20):

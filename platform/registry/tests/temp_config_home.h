@@ -1,8 +1,9 @@
 #pragma once
-// Points $XDG_CONFIG_HOME at a fresh folder for one test and puts everything back afterwards.
+// Each test with settings of its own (CTemporarySettings), and small file helpers.
+
+#include "platform/registry/testing/temporary_settings.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,27 +13,10 @@
 
 class TempConfigHome : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "calc-registry-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
-            saved_ = old;
-        }
-        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
-    }
+    void SetUp() override { settings_.emplace("calc-registry"); }
+    void TearDown() override { settings_.reset(); }
 
-    void TearDown() override {
-        if (saved_) {
-            setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
-        } else {
-            unsetenv("XDG_CONFIG_HOME");
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& folder() const { return settings_->Folder(); }
 
     static void WriteFile(const std::filesystem::path& path, const std::string& contents) {
         std::filesystem::create_directories(path.parent_path());
@@ -55,6 +39,5 @@ protected:
     }
 
 private:
-    std::filesystem::path folder_;
-    std::optional<std::string> saved_;
+    std::optional<CTemporarySettings> settings_;
 };

@@ -3,12 +3,12 @@
 #include "platform/com/bstr.h"
 #include "platform/com/variant.h"
 #include "platform/vbscript/engine.h"
-#include "platform/vbscript/status.h"
 
 namespace {
 
 enum HostMember : size_t { kSin, kTimer, kFail, kRefuse, kLevelGet, kLevelPut };
 constexpr DISPID kBumpId = 6;
+constexpr DISPID kTallyId = 7;
 
 constexpr DispatchParam kNumber[] = {{u"x", VT_R8}};
 constexpr DispatchParam kAny[] = {{u"x", VT_VARIANT}};
@@ -21,11 +21,8 @@ constexpr DispatchMember kHostMembers[] = {
     {u"Level", 5, DISPATCH_PROPERTYGET, {}, VT_R8},
     {u"Level", 5, DISPATCH_PROPERTYPUT, kNumber, VT_EMPTY},
     {u"Bump", kBumpId, DISPATCH_METHOD, kAny, VT_EMPTY},
+    {u"Tally", kTallyId, DISPATCH_METHOD, {}, VT_BSTR},
 };
-
-std::string Narrow(BSTR text) {
-    return TextToUtf8(BstrView(text));
-}
 
 } // namespace
 
@@ -129,95 +126,41 @@ HRESULT CTestHost::Bump(DISPPARAMS* params) {
     return S_OK;
 }
 
+// Any number of arguments: "<count> <first> <last>", first and last in call order.
+HRESULT CTestHost::Tally(DISPPARAMS* params, VARIANT* result) {
+    ++calls_;
+    Text text = TextFromUtf8(std::to_string(params->cArgs));
+    for (const unsigned at : {params->cArgs - 1, 0u}) {
+        CVariant value;
+        if (params->cArgs == 0 || FAILED(VariantCopyInd(value.Put(), &params->rgvarg[at])) ||
+            FAILED(value.ChangeType(VT_BSTR))) {
+            return DISP_E_TYPEMISMATCH;
+        }
+        text += u" ";
+        text += BstrView(value.Get().bstrVal);
+    }
+    if (result != nullptr) {
+        *result = CVariant(TextView(text)).Detach();
+    }
+    return S_OK;
+}
+
 HRESULT CTestHost::Invoke(DISPID member, REFIID, LCID, uint16_t flags, DISPPARAMS* params,
                           VARIANT* result, EXCEPINFO* exception, unsigned* argError) {
     if (member == kBumpId) {
         return Bump(params);
     }
+    if (member == kTallyId) {
+        return Tally(params, result);
+    }
     return Table().Invoke(static_cast<IDispatch*>(this), member, flags, params, result, exception,
                           argError);
-}
-
-// ---- the site ----
-
-HRESULT CTestSite::QueryInterface(REFIID iid, void** object) {
-    if (iid == IID_IUnknown || iid == IID_IActiveScriptSite) {
-        *object = static_cast<IActiveScriptSite*>(this);
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-HRESULT CTestSite::GetLCID(LCID*) {
-    return E_NOTIMPL;
-}
-
-HRESULT CTestSite::GetItemInfo(const OLECHAR* name, uint32_t mask, IUnknown** item,
-                               ITypeInfo** typeInfo) {
-    ++itemRequests;
-    if (typeInfo != nullptr) {
-        *typeInfo = nullptr;
-    }
-    if ((mask & SCRIPTINFO_ITYPEINFO) != 0) {
-        return TYPE_E_ELEMENTNOTFOUND;
-    }
-    const auto found = items.find(TextToLower(name));
-    if (found == items.end() || item == nullptr) {
-        return E_NOTIMPL;
-    }
-    *item = found->second.Get();
-    (*item)->AddRef();
-    return S_OK;
-}
-
-HRESULT CTestSite::GetDocVersionString(BSTR*) {
-    return E_NOTIMPL;
-}
-
-HRESULT CTestSite::OnScriptTerminate(const VARIANT*, const EXCEPINFO*) {
-    return S_OK;
-}
-
-HRESULT CTestSite::OnStateChange(SCRIPTSTATE state) {
-    states.push_back(state);
-    return S_OK;
-}
-
-HRESULT CTestSite::OnScriptError(IActiveScriptError* error) {
-    ReportedError& reported = errors.emplace_back();
-    EXCEPINFO info{};
-    error->GetExceptionInfo(&info);
-    reported.code = info.scode;
-    reported.number = VbsErrorNumber(info.scode);
-    reported.description = Narrow(info.bstrDescription);
-    reported.source = Narrow(info.bstrSource);
-    SysFreeString(info.bstrDescription);
-    SysFreeString(info.bstrSource);
-    SysFreeString(info.bstrHelpFile);
-    error->GetSourcePosition(&reported.context, &reported.line, &reported.column);
-    BSTR line = nullptr;
-    if (SUCCEEDED(error->GetSourceLineText(&line))) {
-        reported.lineText = Narrow(line);
-    }
-    SysFreeString(line);
-    return S_OK;
-}
-
-HRESULT CTestSite::OnEnterScript() {
-    ++entered;
-    return S_OK;
-}
-
-HRESULT CTestSite::OnLeaveScript() {
-    ++left;
-    return S_OK;
 }
 
 // ---- the engine ----
 
 ScriptEngine::ScriptEngine(bool connect) : host_(CTestHost::Create()) {
-    site_.items[u"host"] = CInterfacePtr<IUnknown>(host_.Get());
+    site_.AddItem(u"Host", *host_);
     VbsCreateEngine(IID_IActiveScript, engine_.PutVoid());
     engine_.As(parse_);
     engine_->SetScriptSite(&site_);

@@ -1,29 +1,19 @@
 #pragma once
-// Drives the engine through its host interfaces: a site that records what the engine reports,
-// a host object added as the named item "Host" with global members, and shortcuts to run
-// texts and evaluate expressions.
+// Drives the engine through its host interfaces: the host kit's site, which records what the
+// engine reports, a host object added as the named item "Host" with global members, and
+// shortcuts to run texts and evaluate expressions.
 
 #include "platform/com/cvariant.h"
 #include "platform/com/dispatch_table.h"
 #include "platform/com/iface_ptr.h"
 #include "platform/vbscript/script_host.h"
+#include "platform/vbscript/testing/host_site.h"
 
 #include <atomic>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct ReportedError {
-    HRESULT code = S_OK;     // scode of the exception information
-    int number = 0;          // the VBScript error number derived from it
-    std::string description; // its description
-    std::string source;      // who reported it
-    uintptr_t context = 0;   // the text's cookie
-    uint32_t line = 0;       // 0-based line
-    int32_t column = 0;      // 0-based character in the line
-    std::string lineText;    // the line's text
-};
 
 // The host object. Members (all reached as global names of scripts):
 //   Sin(x R8) R8      x + 1000, so a script can tell it from VBScript's own Sin
@@ -32,6 +22,7 @@ struct ReportedError {
 //   Refuse() R8       fails with an exception block: "Host refuses", scode E_ACCESSDENIED
 //   Level get/put R8  a stored number
 //   Bump(x VARIANT)   adds 1 to a ByRef argument
+//   Tally(...) BSTR   "<count> <first> <last>" of any number of arguments
 class CTestHost final : public IDispatch {
 public:
     static CInterfacePtr<CTestHost> Create();
@@ -56,6 +47,7 @@ private:
     ~CTestHost() = default;
     static const CDispatchTable& Table();
     HRESULT Bump(DISPPARAMS* params);
+    HRESULT Tally(DISPPARAMS* params, VARIANT* result);
     static HRESULT Call(void* instance, size_t member, std::span<const VARIANT> args,
                         VARIANT& result, EXCEPINFO* exception);
 
@@ -63,29 +55,6 @@ private:
     std::map<std::string, int> lookups_; // folded name to GetIDsOfNames calls
     int calls_ = 0;
     std::atomic<double> level_ = 0; // another thread may watch it
-};
-
-class CTestSite final : public IActiveScriptSite {
-public:
-    HRESULT QueryInterface(REFIID iid, void** object) override;
-    ULONG AddRef() override { return 1; }
-    ULONG Release() override { return 1; }
-    HRESULT GetLCID(LCID* locale) override;
-    HRESULT GetItemInfo(const OLECHAR* name, uint32_t mask, IUnknown** item,
-                        ITypeInfo** typeInfo) override;
-    HRESULT GetDocVersionString(BSTR* version) override;
-    HRESULT OnScriptTerminate(const VARIANT* result, const EXCEPINFO* exception) override;
-    HRESULT OnStateChange(SCRIPTSTATE state) override;
-    HRESULT OnScriptError(IActiveScriptError* error) override;
-    HRESULT OnEnterScript() override;
-    HRESULT OnLeaveScript() override;
-
-    std::map<std::u16string, CInterfacePtr<IUnknown>> items; // what GetItemInfo hands out
-    std::vector<ReportedError> errors;                       // in the order reported
-    std::vector<SCRIPTSTATE> states;                         // OnStateChange calls
-    int itemRequests = 0;                                    // GetItemInfo calls
-    int entered = 0;                                         // OnEnterScript calls
-    int left = 0;                                            // OnLeaveScript calls
 };
 
 class ScriptEngine {
@@ -107,11 +76,11 @@ public:
 
     IActiveScript& Engine() { return *engine_; }
     IActiveScriptParse& Parse() { return *parse_; }
-    CTestSite& Site() { return site_; }
+    CHostSite& Site() { return site_; }
     CTestHost& Host() { return *host_; }
 
 private:
-    CTestSite site_;
+    CHostSite site_;
     CInterfacePtr<CTestHost> host_;
     CInterfacePtr<IActiveScript> engine_;
     CInterfacePtr<IActiveScriptParse> parse_;

@@ -359,7 +359,7 @@ TEST(EngineActivationTest, LibraryRegistersAndServesTheEngine) {
               S_OK);
     CInterfacePtr<IActiveScriptParse> parse;
     ASSERT_EQ(engine.As(parse), S_OK);
-    CTestSite site;
+    CHostSite site;
     ASSERT_EQ(engine->SetScriptSite(&site), S_OK);
     ASSERT_EQ(parse->InitNew(), S_OK);
     ASSERT_EQ(engine->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);

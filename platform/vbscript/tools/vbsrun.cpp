@@ -6,12 +6,13 @@
 // and the exit status is 1. --check adds the procedures Check and ok for self-checking scripts.
 
 #include "platform/com/activation.h"
-#include "platform/com/bstr.h"
 #include "platform/com/cvariant.h"
 #include "platform/com/iface_ptr.h"
 #include "platform/files/regular_file.h"
 #include "platform/vbscript/script_host.h"
 #include "platform/vbscript/source_text.h"
+#include "platform/vbscript/testing/host_item.h"
+#include "platform/vbscript/testing/host_site.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -25,79 +26,33 @@
 
 namespace {
 
-constexpr DISPID kEcho = 1;
-constexpr DISPID kQuit = 2;
+// WScript.Echo: the arguments separated by blanks, on a line of their own.
+HRESULT Echo(const DISPPARAMS& params) {
+    Text line;
+    for (unsigned i = params.cArgs; i-- > 0;) {
+        CVariant value = CVariant::Copy(ArgumentValue(params.rgvarg[i]));
+        if (value.Type() == VT_NULL) {
+            line += u"Null";
+        } else if (FAILED(value.ChangeType(VT_BSTR))) { // as the console host: True is -1
+            return DISP_E_TYPEMISMATCH;
+        } else {
+            line += value.String();
+        }
+        if (i > 0) {
+            line += u' ';
+        }
+    }
+    // At once, so that what a looping or interrupted script printed is seen.
+    std::cout << TextToUtf8(line) << '\n' << std::flush;
+    return S_OK;
+}
 
-// Reference counts are not kept: both objects live on main's stack until the engine is gone.
-class CWScript final : public IDispatch {
+// WScript.Quit [code]: the run ends, with that exit status.
+class CQuit {
 public:
-    explicit CWScript(IActiveScript& engine) : engine_(engine) {}
+    explicit CQuit(IActiveScript& engine) : engine_(engine) {}
 
-    HRESULT QueryInterface(REFIID iid, void** object) override {
-        if (iid == IID_IUnknown || iid == IID_IDispatch) {
-            *object = static_cast<IDispatch*>(this);
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return 1; }
-    ULONG Release() override { return 1; }
-    HRESULT GetTypeInfoCount(unsigned* count) override {
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT GetTypeInfo(unsigned, LCID, ITypeInfo** info) override {
-        *info = nullptr;
-        return E_NOTIMPL;
-    }
-    HRESULT GetIDsOfNames(REFIID, const OLECHAR* const* names, unsigned count, LCID,
-                          DISPID* dispids) override {
-        const TextView name(names[0]);
-        dispids[0] = TextEqualNoCase(name, u"Echo")   ? kEcho
-                     : TextEqualNoCase(name, u"Quit") ? kQuit
-                                                      : DISPID_UNKNOWN;
-        return dispids[0] != DISPID_UNKNOWN && count == 1 ? S_OK : DISP_E_UNKNOWNNAME;
-    }
-    HRESULT Invoke(DISPID member, REFIID, LCID, uint16_t, DISPPARAMS* params, VARIANT*, EXCEPINFO*,
-                   unsigned*) override {
-        if (member == kEcho) {
-            return Echo(*params);
-        }
-        if (member == kQuit) {
-            return Quit(*params);
-        }
-        return DISP_E_MEMBERNOTFOUND;
-    }
-
-    bool Quitting() const { return quitting_; }
-    int ExitCode() const { return exitCode_; }
-
-private:
-    HRESULT Echo(const DISPPARAMS& params) {
-        Text line;
-        for (unsigned i = params.cArgs; i-- > 0;) {
-            CVariant value = CVariant::Copy(params.rgvarg[i]);
-            if (value.Type() == (VT_BYREF | VT_VARIANT)) {
-                value = CVariant::Copy(*value.Get().pvarVal);
-            }
-            if (value.Type() == VT_NULL) {
-                line += u"Null";
-            } else if (FAILED(value.ChangeType(VT_BSTR))) { // as the console host: True is -1
-                return DISP_E_TYPEMISMATCH;
-            } else {
-                line += value.String();
-            }
-            if (i > 0) {
-                line += u' ';
-            }
-        }
-        // At once, so that what a looping or interrupted script printed is seen.
-        std::cout << TextToUtf8(line) << '\n' << std::flush;
-        return S_OK;
-    }
-
-    HRESULT Quit(const DISPPARAMS& params) {
+    HRESULT operator()(const DISPPARAMS& params) {
         if (params.cArgs > 1) {
             return DISP_E_BADPARAMCOUNT;
         }
@@ -112,69 +67,13 @@ private:
         return engine_.InterruptScriptThread(SCRIPTTHREADID_CURRENT, nullptr, 0);
     }
 
+    bool Quitting() const { return quitting_; }
+    int ExitCode() const { return exitCode_; }
+
+private:
     IActiveScript& engine_;
     bool quitting_ = false;
     int exitCode_ = 0;
-};
-
-class CRunSite final : public IActiveScriptSite {
-public:
-    CRunSite(std::string file, CWScript& wscript) : file_(std::move(file)), wscript_(wscript) {}
-
-    HRESULT QueryInterface(REFIID iid, void** object) override {
-        if (iid == IID_IUnknown || iid == IID_IActiveScriptSite) {
-            *object = static_cast<IActiveScriptSite*>(this);
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return 1; }
-    ULONG Release() override { return 1; }
-
-    HRESULT GetLCID(LCID*) override { return E_NOTIMPL; }
-    HRESULT GetItemInfo(const OLECHAR* name, uint32_t mask, IUnknown** item,
-                        ITypeInfo** typeInfo) override {
-        if (typeInfo != nullptr) {
-            *typeInfo = nullptr;
-        }
-        if (item != nullptr) {
-            *item = nullptr;
-        }
-        if (!TextEqualNoCase(name, u"WScript") || (mask & SCRIPTINFO_IUNKNOWN) == 0 ||
-            item == nullptr) {
-            return TYPE_E_ELEMENTNOTFOUND;
-        }
-        *item = &wscript_;
-        return S_OK;
-    }
-    HRESULT GetDocVersionString(BSTR*) override { return E_NOTIMPL; }
-    HRESULT OnScriptTerminate(const VARIANT*, const EXCEPINFO*) override { return S_OK; }
-    HRESULT OnStateChange(SCRIPTSTATE) override { return S_OK; }
-    HRESULT OnScriptError(IActiveScriptError* error) override {
-        failed_ = true;
-        EXCEPINFO info{};
-        error->GetExceptionInfo(&info);
-        uintptr_t context = 0;
-        uint32_t line = 0;
-        int32_t character = 0;
-        error->GetSourcePosition(&context, &line, &character);
-        std::cerr << file_ << '(' << line + 1 << ", " << character + 1 << ") "
-                  << TextToUtf8(BstrView(info.bstrDescription)) << '\n';
-        SysFreeString(info.bstrDescription);
-        SysFreeString(info.bstrSource);
-        SysFreeString(info.bstrHelpFile);
-        return S_OK;
-    }
-    HRESULT OnEnterScript() override { return S_OK; }
-    HRESULT OnLeaveScript() override { return S_OK; }
-
-    bool Failed() const { return failed_; }
-
-private:
-    std::string file_;
-    CWScript& wscript_;
-    bool failed_ = false;
 };
 
 // No script is larger; endless input ends with an error instead of filling the memory.
@@ -272,8 +171,15 @@ int Run(int argc, char** argv) {
         std::cerr << "vbsrun: cannot create the VBScript engine\n";
         return 2;
     }
-    CWScript wscript(*engine);
-    CRunSite site(file, wscript);
+    CQuit quit(*engine);
+    CHostItem wscript({{u"Echo", [](DISPPARAMS& params, VARIANT*) { return Echo(params); }},
+                       {u"Quit", [&quit](DISPPARAMS& params, VARIANT*) { return quit(params); }}});
+    CHostSite site;
+    site.AddItem(u"WScript", wscript);
+    site.onError = [&file](const ReportedError& error) {
+        std::cerr << file << '(' << error.line + 1 << ", " << error.column + 1 << ") "
+                  << error.description << '\n';
+    };
     engine->SetScriptSite(&site);
     parse->InitNew();
     engine->AddNamedItem(u"WScript", SCRIPTITEM_ISVISIBLE);
@@ -287,17 +193,17 @@ int Run(int argc, char** argv) {
     parse->ParseScriptText(text.c_str(), nullptr, nullptr, nullptr, 0, 0, SCRIPTTEXT_ISVISIBLE,
                            nullptr, nullptr);
     const bool checked =
-        !checking || site.Failed() || wscript.Quitting() || ReportChecks(*parse, file);
+        !checking || !site.errors.empty() || quit.Quitting() || ReportChecks(*parse, file);
     engine->Close();
     // Output that did not arrive fails the run.
     if (!std::cout.flush()) {
         std::cerr << "vbsrun: cannot write the output: " << std::strerror(errno) << '\n';
         return 1;
     }
-    if (wscript.Quitting()) {
-        return wscript.ExitCode();
+    if (quit.Quitting()) {
+        return quit.ExitCode();
     }
-    return site.Failed() || !checked ? 1 : 0;
+    return !site.errors.empty() || !checked ? 1 : 0;
 }
 
 } // namespace

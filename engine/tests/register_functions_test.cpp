@@ -1,5 +1,6 @@
 // The register operations scripts call: answers, memories, Val, RCnt, the error flag and the
-// receiver of a command's value. Called through the contract class, as the library calls them.
+// receiver of a command's value, on the model's registers (its ring of answers, the memories'
+// shown texts). Called through the contract class, as the library calls them.
 
 #include "engine/calc_eng.h"
 #include "platform/com/cvariant.h"

@@ -1,4 +1,4 @@
-#include "scripting/run_guard.h"
+#include "engine/run_guard.h"
 
 #include "platform/vbscript/script_host.h"
 

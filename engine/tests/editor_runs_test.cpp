@@ -1,8 +1,8 @@
 // The program editor's syntax check and its runs of single statements against its code, on the
 // real engine.
 
+#include "engine/editor_runs.h"
 #include "engine/tests/script_model_fixture.h"
-#include "scripting/editor_runs.h"
 
 namespace {
 
@@ -12,9 +12,12 @@ class EditorRunsTest : public ScriptModelTest {
 protected:
     bool Compile(TextView code) { return CompileProgramText(Site(), code, Errors()); }
     bool Statement(TextView code, TextView statement, bool evaluate) {
-        return RunEditorStatement(Site(), code, statement, evaluate, Errors());
+        last = RunEditorStatement(Site(), code, statement, evaluate, Errors());
+        return last.succeeded;
     }
     const COlvaneironment& Host() { return model.Environment(); }
+
+    EditorRun last; // what the last statement left behind
 };
 
 TEST_F(EditorRunsTest, CompilePlacesAnErrorOnItsLineAndColumnOfTheCode) {
@@ -52,8 +55,10 @@ TEST_F(EditorRunsTest, EvalGivesTheStatementsValueAsTheAnswerText) {
     const TextView code = u"Function Sq (x)\r\n\tSq = x * x\r\nEnd Function";
     ASSERT_TRUE(Statement(code, u"Sq(4) + 1", true)) << TextToUtf8(Errors().Messages().front());
     EXPECT_EQ(Host().AnswerText(), u"17");
+    EXPECT_EQ(last.answer, u"17");
     ASSERT_TRUE(Statement(code, u"1+2", true));
     EXPECT_EQ(Host().AnswerText(), u"3");
+    EXPECT_EQ(last.answer, u"3");
     EXPECT_EQ(Site().Segments()[SegmentKind::Program].Get(), Text(code) + u"\r\n")
         << "the code ends its last line before the statement";
 }
@@ -64,6 +69,8 @@ TEST_F(EditorRunsTest, RunLeavesOutputAndDebugMemoriesBehind) {
     ASSERT_TRUE(Statement(code, u"Fill", false));
     EXPECT_EQ(DebugMemoryLines(Host()), u"DM2: 7\r\nDM5: five\r\n");
     EXPECT_EQ(Host().OutputText(), u"done\r\n");
+    EXPECT_EQ(last.debugMemories, u"DM2: 7\r\nDM5: five\r\n") << "the result holds the same";
+    EXPECT_EQ(last.output, u"done\r\n");
 }
 
 TEST_F(EditorRunsTest, AnErrorInTheStatementIsInTheCommand) {

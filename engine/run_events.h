@@ -1,12 +1,11 @@
 #pragma once
 // CRunEvents: what a front end that runs on the model's one thread does while the engine runs a
-// command or a program there: the site tells it every kRunEventsInterval of the run (a window
+// command or a program there: the model tells it every kRunEventsInterval of the run (a window
 // processes its events then, so that it paints and can offer a stop) and once the run has ended.
 
 #include <chrono>
 
-// How often a run tells its events.
-inline constexpr std::chrono::milliseconds kRunEventsInterval{25};
+class CCalcEng;
 
 class CRunEvents {
 public:
@@ -19,3 +18,7 @@ public:
 protected:
     ~CRunEvents() = default;
 };
+
+// The model's runs tell `events` from now on; null for none. The events outlive the model's
+// runs, or are taken away first.
+void SetRunEvents(CCalcEng& model, CRunEvents* events);

@@ -1,4 +1,4 @@
-#include "scripting/editor_runs.h"
+#include "engine/editor_runs.h"
 
 #include "platform/text/format.h"
 #include "scripting/script_site.h"
@@ -23,12 +23,14 @@ bool CompileProgramText(CScriptSite& site, TextView code, CEvalError& errors) {
     return site.ParseScript(code, errors, false);
 }
 
-bool RunEditorStatement(CScriptSite& site, TextView code, TextView statement, bool evaluate,
-                        CEvalError& errors) {
+EditorRun RunEditorStatement(CScriptSite& site, TextView code, TextView statement, bool evaluate,
+                             CEvalError& errors) {
     site.CloseEngine();
     site.SetProgramText(EndedCode(code));
     const Text command = evaluate ? Text(kEditorAnswerPrefix) + Text(statement) : Text(statement);
-    return site.RunScript(command, errors, false);
+    const bool succeeded = site.RunScript(command, errors, false);
+    const CScriptSiteHost& host = site.Host();
+    return {succeeded, DebugMemoryLines(host), host.OutputText(), host.AnswerText()};
 }
 
 Text DebugMemoryLines(const CScriptSiteHost& host) {

@@ -1,8 +1,8 @@
 // Runs stopped from outside: asked from another thread, or at the time limit; the engine goes
 // on with the next command. And programs held back from the engines started.
 
+#include "engine/run_guard.h"
 #include "engine/tests/script_model_fixture.h"
-#include "scripting/run_guard.h"
 
 #include <atomic>
 #include <thread>

@@ -7,22 +7,15 @@
 // so the guard gives it again until the run has ended: a stop asked while the text was still
 // being compiled is not lost.
 
+#include "scripting/run_stopper.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <thread>
 
-class IActiveScript;
-
-// Why a run was stopped.
-enum class RunStop {
-    None,      // it was not
-    Asked,     // Stop was called
-    TimeLimit, // it outlasted the time limit
-};
-
-class CRunGuard {
+class CRunGuard final : public CRunStopper {
 public:
     CRunGuard();
     ~CRunGuard();
@@ -31,12 +24,12 @@ public:
 
     // How long each run may take from its start; zero for no limit. Holds from the next run.
     void SetTimeLimit(std::chrono::milliseconds limit);
-    std::chrono::milliseconds TimeLimit() const;
+    std::chrono::milliseconds TimeLimit() const override;
 
     // The engine's thread, around each run of the engine (runs inside a run count as its part).
-    void Begin(IActiveScript& engine);
+    void Begin(IActiveScript& engine) override;
     // Why the run that ends was stopped.
-    RunStop End();
+    RunStop End() override;
 
     // Any thread: the run in progress stops. False, and nothing changes, when none is.
     bool Stop();

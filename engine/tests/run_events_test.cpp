@@ -1,8 +1,8 @@
 // Run events: a front end on the model's thread is told while a run goes on and may stop it;
 // the stopped run fails as one stopped from outside does, and the engine goes on.
 
+#include "engine/run_events.h"
 #include "engine/tests/script_model_fixture.h"
-#include "scripting/run_events.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ private:
 
 class RunEventsTest : public ScriptModelTest {
 protected:
-    ~RunEventsTest() override { Site().SetRunEvents(nullptr); }
+    ~RunEventsTest() override { SetRunEvents(model, nullptr); }
 };
 
 TEST_F(RunEventsTest, EventsAreToldDuringALongRunAndCanStopIt) {
@@ -43,7 +43,7 @@ TEST_F(RunEventsTest, EventsAreToldDuringALongRunAndCanStopIt) {
     EXPECT_TRUE(Run(u"1")); // an engine before the events: it is given the callback too
     for (TextView command : endless) {
         CountingEvents events(100ms);
-        Site().SetRunEvents(&events);
+        SetRunEvents(model, &events);
         EXPECT_FALSE(Run(command)) << TextToUtf8(command);
         EXPECT_EQ(Errors().Messages(), Lines{u"Interrupted"}) << TextToUtf8(command);
         EXPECT_GE(events.told, 2) << "every few tens of milliseconds until the stop";
@@ -57,7 +57,7 @@ TEST_F(RunEventsTest, EventsAreToldDuringALongRunAndCanStopIt) {
 
 TEST_F(RunEventsTest, ARunThatEndsByItselfIsToldAndEndsWell) {
     CountingEvents events(1h);
-    Site().SetRunEvents(&events);
+    SetRunEvents(model, &events);
     EXPECT_TRUE(Run(u"0 : Dim t : t = Timer : Do While Timer < t + 0.1 : Loop"));
     EXPECT_TRUE(Errors().Messages().empty());
     EXPECT_GE(events.told, 1);
@@ -66,7 +66,7 @@ TEST_F(RunEventsTest, ARunThatEndsByItselfIsToldAndEndsWell) {
 
 TEST_F(RunEventsTest, TheProgramsTopLevelCodeStopsLikeACommand) {
     CountingEvents events(50ms);
-    Site().SetRunEvents(&events);
+    SetRunEvents(model, &events);
     Site().SetProgramText(u"Dim n\r\nDo\r\n  n = n + 1\r\nLoop\r\n");
     Site().CloseEngine();
     EXPECT_FALSE(Run(u"1"));
@@ -77,8 +77,8 @@ TEST_F(RunEventsTest, TheProgramsTopLevelCodeStopsLikeACommand) {
 
 TEST_F(RunEventsTest, WithoutEventsNothingIsTold) {
     CountingEvents events(0ms);
-    Site().SetRunEvents(&events);
-    Site().SetRunEvents(nullptr);
+    SetRunEvents(model, &events);
+    SetRunEvents(model, nullptr);
     EXPECT_TRUE(Run(u"0 : Dim t : t = Timer : Do While Timer < t + 0.05 : Loop"));
     EXPECT_EQ(events.told, 0);
 }

@@ -1,11 +1,12 @@
-// The functions that let the user choose a date or a data-set item, through fake dialogs.
+// The functions that let the user choose a date or a data-set item, through the model's pickers
+// and fake dialogs.
 
-#include "library/tests/environment_fixture.h"
+#include "engine/tests/model_functions_fixture.h"
 #include "platform/oledate/oledate.h"
 
 namespace {
 
-using PickersTest = EnvironmentTest;
+using PickersTest = ModelFunctionsTest;
 
 TEST_F(PickersTest, UDateGivesTheChosenDate) {
     dialogs.date = 36526.5; // 1 January 2000, noon

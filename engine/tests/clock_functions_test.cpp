@@ -1,13 +1,13 @@
 // Intrvl, Beep, Rand and Now as scripts call them, on the model's clocks driven by hand.
 
-#include "library/tests/environment_fixture.h"
+#include "engine/tests/model_functions_fixture.h"
 #include "platform/oledate/oledate.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using ClockFunctionsTest = EnvironmentTest;
+using ClockFunctionsTest = ModelFunctionsTest;
 
 TEST_F(ClockFunctionsTest, IntrvlReadsTheStopwatch) {
     AdvanceSeconds(4.0);
