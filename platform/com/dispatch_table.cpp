@@ -14,7 +14,10 @@ namespace {
 // cleared; converted ones are.
 class ArgumentSlots {
 public:
-    explicit ArgumentSlots(size_t count) : count_(count) {}
+    // Only the slots of the call's arguments are set: Prepare fills each before it is read.
+    explicit ArgumentSlots(size_t count) : count_(count) {
+        std::fill_n(owned_.begin(), count, false);
+    }
     ArgumentSlots(const ArgumentSlots&) = delete;
     ArgumentSlots& operator=(const ArgumentSlots&) = delete;
     ~ArgumentSlots() {
@@ -45,11 +48,13 @@ public:
 
 private:
     size_t count_;
-    std::array<VARIANT, CDispatchTable::kMaxParams> values_{};
-    std::array<bool, CDispatchTable::kMaxParams> owned_{};
+    std::array<VARIANT, CDispatchTable::kMaxParams> values_;
+    std::array<bool, CDispatchTable::kMaxParams> owned_;
 };
 
 constexpr uint16_t kPutFlags = DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF;
+// The widest range of dispatch ids a table indexes directly.
+constexpr int64_t kMaxDirectDispids = 1024;
 
 HRESULT CheckNamedArguments(const DISPPARAMS& params, bool isPut) {
     if (isPut) {
@@ -75,6 +80,17 @@ CDispatchTable::CDispatchTable(std::span<const DispatchMember> members, Dispatch
     std::stable_sort(
         byDispid_.begin(), byDispid_.end(),
         [](const DispidEntry& a, const DispidEntry& b) { return a.dispid < b.dispid; });
+    if (byDispid_.empty() ||
+        int64_t{byDispid_.back().dispid} - byDispid_.front().dispid >= kMaxDirectDispids) {
+        return;
+    }
+    lowDispid_ = byDispid_.front().dispid;
+    firstOfDispid_.assign(static_cast<size_t>(byDispid_.back().dispid - lowDispid_) + 1,
+                          static_cast<uint32_t>(byDispid_.size()));
+    for (size_t i = byDispid_.size(); i-- > 0;) {
+        firstOfDispid_[static_cast<size_t>(byDispid_[i].dispid - lowDispid_)] =
+            static_cast<uint32_t>(i);
+    }
 }
 
 std::optional<size_t> CDispatchTable::FindName(TextView name) const {
@@ -107,9 +123,15 @@ std::optional<size_t> CDispatchTable::FindMember(DISPID dispid, uint16_t flags) 
         (flags & kPutFlags) != 0
             ? static_cast<uint16_t>(flags & kPutFlags)
             : static_cast<uint16_t>(flags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET));
-    const auto first =
-        std::lower_bound(byDispid_.begin(), byDispid_.end(), dispid,
-                         [](const DispidEntry& entry, DISPID id) { return entry.dispid < id; });
+    const int64_t direct = int64_t{dispid} - lowDispid_;
+    const auto first = direct >= 0 && direct < static_cast<int64_t>(firstOfDispid_.size())
+                           ? byDispid_.begin() + firstOfDispid_[static_cast<size_t>(direct)]
+                       : !firstOfDispid_.empty()
+                           ? byDispid_.end()
+                           : std::lower_bound(byDispid_.begin(), byDispid_.end(), dispid,
+                                              [](const DispidEntry& entry, DISPID id) {
+                                                  return entry.dispid < id;
+                                              });
     for (auto entry = first; entry != byDispid_.end() && entry->dispid == dispid; ++entry) {
         if ((members_[entry->member].kind & wanted) != 0) {
             return entry->member;

@@ -62,4 +62,8 @@ private:
     DispatchCall call_;
     TextView typeName_;
     std::vector<DispidEntry> byDispid_; // sorted by dispatch id, table order among equals
+    // Where each dispatch id from lowDispid_ on starts in byDispid_, when the ids lie close
+    // together (as tables number their members): a call finds its member without a search.
+    DISPID lowDispid_ = 0;
+    std::vector<uint32_t> firstOfDispid_;
 };

@@ -46,6 +46,15 @@ constexpr auto kBaseIndex = [] {
     return index;
 }();
 
+// The header's set of stand-alone types is the table's.
+static_assert([] {
+    uint32_t standalone = 0;
+    for (const BaseType& base : kBaseTypes) {
+        standalone |= base.standalone ? 1u << base.vt : 0u;
+    }
+    return standalone == kStandaloneVarTypes;
+}());
+
 const BaseType* FindBase(VARTYPE vt) {
     const VARTYPE base = vt & VT_TYPEMASK;
     return base <= kLastBaseType && kBaseIndex[base] >= 0 ? &kBaseTypes[kBaseIndex[base]] : nullptr;
@@ -83,6 +92,9 @@ HRESULT TakeOwnCopy(VARIANT& v) {
 } // namespace
 
 bool IsValidVarType(VARTYPE vt) {
+    if (IsStandaloneVarType(vt)) {
+        return true;
+    }
     const BaseType* base = FindBase(vt);
     if (base == nullptr || (vt & ~(VT_TYPEMASK | VT_ARRAY | VT_BYREF)) != 0) {
         return false;
@@ -102,7 +114,7 @@ HRESULT VariantClear(VARIANT* v) {
     if (v->vt == VT_EMPTY) {
         return S_OK; // the common case of a variant never filled
     }
-    if (!IsValidVarType(v->vt)) {
+    if (!IsStandaloneVarType(v->vt) && !IsValidVarType(v->vt)) {
         return DISP_E_BADVARTYPE;
     }
     if ((v->vt & VT_BYREF) == 0) {
@@ -127,7 +139,7 @@ HRESULT VariantCopy(VARIANT* target, const VARIANT* source) {
     if (target == source) {
         return S_OK;
     }
-    if (!IsValidVarType(source->vt)) {
+    if (!IsStandaloneVarType(source->vt) && !IsValidVarType(source->vt)) {
         return DISP_E_BADVARTYPE;
     }
     if (const HRESULT hr = VariantClear(target); FAILED(hr)) {

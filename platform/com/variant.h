@@ -21,3 +21,14 @@ HRESULT VariantDereference(const VARIANT& v, VARIANT& view);
 
 // Whether `vt` names a type this layer handles (base type with VT_ARRAY and/or VT_BYREF).
 bool IsValidVarType(VARTYPE vt);
+
+// The base types that may stand alone, as a set of (1 << vt): the plain values every variant
+// operation meets first, checked without a call.
+inline constexpr uint32_t kStandaloneVarTypes =
+    (1u << VT_EMPTY) | (1u << VT_NULL) | (1u << VT_I2) | (1u << VT_I4) | (1u << VT_R4) |
+    (1u << VT_R8) | (1u << VT_CY) | (1u << VT_DATE) | (1u << VT_BSTR) | (1u << VT_DISPATCH) |
+    (1u << VT_ERROR) | (1u << VT_BOOL) | (1u << VT_UNKNOWN) | (1u << VT_UI1) | (1u << VT_INT);
+
+inline bool IsStandaloneVarType(VARTYPE vt) {
+    return vt < 32 && ((kStandaloneVarTypes >> vt) & 1) != 0;
+}

@@ -113,7 +113,9 @@
     X(AppendHold) /* pushes the variable's value for AppendHeld, its text shared instead of        \
         copied */                                                                                  \
     X(AppendHeld) /* as Append, onto the value AppendHold pushed below the pieces (which may       \
-        have changed the variable): in place when the variable still holds that text */
+        have changed the variable): in place when the variable still holds that text */            \
+    X(JumpUnlessVariable) /* a = binding of a name no declaration bound: unless it holds a         \
+        variable now (or an implicit one is made for it), jump to the Extra word's a */
 
 enum class VbsOp : uint8_t {
 #define VBS_OP_ENUM(name) name,
@@ -158,15 +160,24 @@ struct VbsSource {
 
 struct VbsClassInfo;
 
+// What a call site found last: the member (or -1) of the class with that serial number.
+struct VbsMemberHint {
+    uint64_t classSerial = 0; // none: serial numbers start at 1
+    int32_t member = -1;
+};
+
 enum class VbsCodeKind : uint8_t { Script, Sub, Function, PropertyGet, PropertyLet, PropertySet };
 
 struct VbsCode {
-    VbsCodeKind kind = VbsCodeKind::Script;  // what was compiled
-    Text name;                               // the procedure's name as written
-    std::vector<VbsInstr> code;              // the instructions
-    std::vector<VbsPos> positions;           // per instruction: what an error points at
-    std::vector<VbsResumeRange> resume;      // sorted by start
-    std::vector<CVariant> constants;         // literals too big for PushInt, names
+    VbsCodeKind kind = VbsCodeKind::Script; // what was compiled
+    Text name;                              // the procedure's name as written
+    std::vector<VbsInstr> code;             // the instructions
+    std::vector<VbsPos> positions;          // per instruction: what an error points at
+    std::vector<VbsResumeRange> resume;     // sorted by start
+    std::vector<CVariant> constants;        // literals too big for PushInt, names
+    // Per constant: for a member name, the class that calls of it on a script object met last
+    // and the member they found there.
+    mutable std::vector<VbsMemberHint> memberHints;
     std::vector<bool> byVal;                 // per parameter: passed by value
     std::vector<Text> localNames;            // per slot: folded name, empty if hidden
     uint32_t params = 0;                     // parameters (slots 0 .. params-1)
@@ -204,6 +215,13 @@ struct VbsArrayField {
 };
 
 struct VbsClassInfo {
+    VbsClassInfo() = default;
+    VbsClassInfo(const VbsClassInfo&) = delete;
+    VbsClassInfo& operator=(const VbsClassInfo&) = delete;
+
+    // Unique to this class among all made in the process, so a call site can recognise it
+    // even where another class later takes the place in memory of one freed.
+    const uint64_t serial = NextSerial();
     Text name;                                  // as written
     std::vector<VbsClassMember> members;        // dispatch id = index + 1
     std::vector<Text> folded;                   // per member: its folded name
@@ -216,4 +234,7 @@ struct VbsClassInfo {
 
     // The member of that folded name, or -1.
     int Find(TextView foldedName) const;
+
+private:
+    static uint64_t NextSerial();
 };

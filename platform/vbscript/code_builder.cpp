@@ -38,6 +38,7 @@ uint32_t VbsCodeBuilder::NameConstant(TextView name) {
     if (added) {
         code_.constants.emplace_back(name);
         code_.constants.emplace_back(TextView(TextToLower(name)));
+        code_.memberHints.resize(code_.constants.size());
     }
     return found->second;
 }

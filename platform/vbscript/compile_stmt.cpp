@@ -231,8 +231,21 @@ bool VbsCompiler::AppendTo(const VbsAssignStmt& stmt) {
                           (ref.kind == RefKind::Global && UnitVariable(*name));
     const bool own = ref.kind == RefKind::Local && proc_ != nullptr && proc_->isProcedure &&
                      (ref.index >= proc_->code.params || proc_->code.byVal[ref.index]);
-    if (!variable) {
+    // A name no declaration bound may turn out to be a variable (most often an implicit one)
+    // or something else (a named item's member, a later text's procedure) when the statement
+    // runs: the join in place is guarded, the general assignment compiled beside it.
+    const bool undeclared =
+        ref.kind == RefKind::Dyn ||
+        (ref.kind == RefKind::Global &&
+         context_.Globals()[ref.index].kind == VbsBindKind::Unresolved && !UnitVariable(*name));
+    if (!variable && !undeclared) {
         return false;
+    }
+    uint32_t guard = 0;
+    if (!variable) {
+        guard =
+            Emit(VbsOp::JumpUnlessVariable, stmt.target->pos, 0, static_cast<int32_t>(ref.index));
+        Out().EmitExtra(stmt.pos, 0, 0);
     }
     bool pure = true;  // then a local piece may be referred to: nothing changes it before the join
     bool held = false; // a piece may change the variable: its value is read first
@@ -274,6 +287,12 @@ bool VbsCompiler::AppendTo(const VbsAssignStmt& stmt) {
     Emit(held ? VbsOp::AppendHeld : VbsOp::Append, spine.back()->opPos, -pieces - (held ? 1 : 0),
          static_cast<int32_t>(index), static_cast<uint8_t>(kind), pieces);
     Out().EmitExtra(stmt.pos, 0, static_cast<uint16_t>(fallback));
+    if (!variable) {
+        const uint32_t past = Emit(VbsOp::Jump, stmt.pos, 0);
+        Out().Patch(guard + 1, Out().Here());
+        Store(*stmt.target, *stmt.value, false, stmt.pos);
+        Out().Patch(past, Out().Here());
+    }
     return true;
 }
 

@@ -15,6 +15,19 @@
 #include <iterator>
 #include <limits>
 
+namespace {
+
+// The script global variable a loop instruction's location names; null for any other.
+VARIANT* LoopGlobal(VbsGlobalTable& globals, const VbsInstr& in) {
+    if (in.b != static_cast<uint8_t>(VbsLocation::Global)) {
+        return nullptr;
+    }
+    VbsGlobal& global = globals[static_cast<uint32_t>(in.a)];
+    return global.kind == VbsBindKind::Variable ? global.value.Ptr() : nullptr;
+}
+
+} // namespace
+
 VbsVm::VbsVm(VbsContext& context)
     : context_(context), stack_(kVbsStackSlots), stackEnd_(stack_.end()) {}
 
@@ -91,7 +104,7 @@ HRESULT VbsVm::Charge(size_t units) {
     return Checkpoint(steps - (tillCheck_ - 1));
 }
 
-HRESULT VbsVm::ChargeFor(const VARIANT& value) {
+HRESULT VbsVm::ChargeForSize(const VARIANT& value) {
     if (value.vt == VT_BSTR) {
         return Charge(SysStringLen(value.bstrVal));
     }
@@ -414,7 +427,7 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
         case VbsOp::StoreIndexByLocal: {
             VARIANT& variable = *VbsTarget(base + ip->a);
             const VARIANT& subscript = *VbsTarget(base + ip->c);
-            VARIANT* element = VbsVectorElement(variable, subscript);
+            VARIANT* element = VbsPlainElementOf(variable, &subscript, 1);
             if (element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
                 --sp;
                 VBS_NEXT();
@@ -489,7 +502,8 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
         op_IndexByLocal:
         case VbsOp::IndexByLocal: {
             const VARIANT& subscript = *VbsTarget(base + ip->c);
-            if (const VARIANT* element = VbsVectorElement(*VbsTarget(base + ip->a), subscript)) {
+            if (const VARIANT* element =
+                    VbsPlainElementOf(*VbsTarget(base + ip->a), &subscript, 1)) {
                 hr = VbsCopyValue(*sp, *element);
                 if (FAILED(hr)) {
                     break;
@@ -523,16 +537,13 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
             }
-            if (ip->c == 1) {
-                if (const VARIANT* element = VbsVectorElement(*variable, sp[-1])) {
-                    hr = VbsCopyValue(sp[-1], *element); // over the whole-number subscript
-                    if (FAILED(hr)) {
-                        break;
-                    }
-                    VBS_NEXT();
-                }
-            }
             VARIANT* args = sp - ip->c;
+            if (const VARIANT* element = VbsPlainElementOf(*variable, args, ip->c)) {
+                if (hr = VbsSubscriptsToElement(args, sp, *element); FAILED(hr)) {
+                    break;
+                }
+                VBS_NEXT();
+            }
             VARIANT out{};
             hr = Index(*variable, args, ip->c, out);
             ClearSlots(args, sp);
@@ -554,15 +565,12 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 hr = VbsHresult(VbsError::InvalidReference);
                 break;
             }
-            if (ip->c == 1) {
-                VARIANT* element = VbsVectorElement(*variable, sp[-2]);
-                if (element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
-                    sp -= 2;
-                    sp->vt = VT_EMPTY;
-                    VBS_NEXT();
-                }
-            }
             VARIANT* args = sp - ip->c - 1;
+            if (VARIANT* element = VbsPlainElementOf(*variable, args, ip->c);
+                element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
+                sp = VbsDropSubscripts(args, sp);
+                VBS_NEXT();
+            }
             hr = StoreIndex(*variable, args, ip->c, sp[-1], ip->b);
             ClearSlots(args, sp);
             sp = args;
@@ -720,23 +728,22 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                     VBS_NEXT();
                 }
             }
-            // An element of a global array, read or written with one whole-number subscript.
-            if (ip->c == 1 && global.kind == VbsBindKind::Variable) {
+            // An element of a global array, read or written with whole-number subscripts.
+            if (global.kind == VbsBindKind::Variable) {
                 if (ip->op == VbsOp::CallGlobal && ip->b == kCallWantResult) {
+                    VARIANT* args = sp - ip->c;
                     if (const VARIANT* element =
-                            VbsVectorElement(global.value.Get(), VbsValueOf(sp[-1]))) {
-                        hr = VbsCopyValue(sp[-1],
-                                          *element); // over the subscript or its reference
-                        if (FAILED(hr)) {
+                            VbsPlainElementOf(global.value.Get(), args, ip->c)) {
+                        if (hr = VbsSubscriptsToElement(args, sp, *element); FAILED(hr)) {
                             break;
                         }
                         VBS_NEXT();
                     }
                 } else if (ip->op == VbsOp::StoreIndexGlobal) {
-                    VARIANT* element = VbsVectorElement(global.value.Get(), sp[-2]);
+                    VARIANT* args = sp - ip->c - 1;
+                    VARIANT* element = VbsPlainElementOf(global.value.Get(), args, ip->c);
                     if (element != nullptr && VbsStoreValue(*element, sp[-1], ip->b)) {
-                        sp -= 2;
-                        sp->vt = VT_EMPTY;
+                        sp = VbsDropSubscripts(args, sp);
                         VBS_NEXT();
                     }
                 }
@@ -823,6 +830,9 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
         }
         op_Unary:
         case VbsOp::Unary:
+            if (ip->b == static_cast<uint8_t>(VbsUnaryOp::Negate) && VbsFastNegate(sp[-1])) {
+                VBS_NEXT();
+            }
             VBS_SAVE();
             hr = VbsHresult(ip->b == static_cast<uint8_t>(VbsUnaryOp::Not)
                                 ? VbsNot(sp[-1], sp[-1])
@@ -976,6 +986,14 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                 break;
             }
             VBS_NEXT();
+        op_JumpUnlessVariable:
+        case VbsOp::JumpUnlessVariable:
+            if (NameHoldsVariable(*f, ip->a)) {
+                ++pc;
+            } else if (!VBS_JUMP(pc->a)) {
+                break;
+            }
+            VBS_NEXT();
         op_Jump:
         case VbsOp::Jump:
             if (!VBS_JUMP(ip->a)) {
@@ -1072,10 +1090,12 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
         }
         op_ForNext:
         case VbsOp::ForNext:
-            if (ip->b == static_cast<uint8_t>(VbsLocation::Local)) {
+            if (VARIANT* counter = ip->b == static_cast<uint8_t>(VbsLocation::Local)
+                                       ? VbsTarget(base + ip->a)
+                                       : LoopGlobal(context_.Globals(), *ip)) {
                 bool again = false;
                 VARIANT* hidden = base + ip->c;
-                if (VbsCountStep(*VbsTarget(base + ip->a), hidden[0], hidden[1], again)) {
+                if (VbsCountStep(*counter, hidden[0], hidden[1], again)) {
                     if (!again) {
                         ++pc;
                     } else if (!VBS_JUMP(pc->a)) {

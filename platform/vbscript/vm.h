@@ -179,7 +179,11 @@ private:
     bool CallbackStops(const VbsRunControl& control);
     bool StopAsked() const;
     HRESULT Charge(size_t units);
-    HRESULT ChargeFor(const VARIANT& value);
+    // Only strings and arrays are charged: other values are settled without a call.
+    HRESULT ChargeFor(const VARIANT& value) {
+        return value.vt == VT_BSTR || (value.vt & VT_ARRAY) != 0 ? ChargeForSize(value) : S_OK;
+    }
+    HRESULT ChargeForSize(const VARIANT& value);
     void ClearSlots(VARIANT* from, VARIANT* to);
 
     // ---- errors (vm_error.cpp) ----
@@ -198,6 +202,9 @@ private:
     HRESULT IndexDyn(VbsFrame& f, const VbsInstr& in, VARIANT*& sp);
     HRESULT ResolveUnbound(VbsGlobal& global, const VbsFrame& f, bool create);
     VARIANT* Locate(VbsFrame& f, VbsLocation kind, int32_t index, uint16_t fallback, HRESULT& hr);
+    // Whether Locate finds a variable for the name of binding `index` (making an implicit one
+    // where it would): then `s = s & ...` on it may extend the text in place.
+    bool NameHoldsVariable(const VbsFrame& f, int32_t index);
     VARIANT* Field(VbsFrame& f, int32_t index);
     HRESULT CallMachine(const VbsMachineBuiltin& builtin, VARIANT* args, uint32_t argc,
                         VARIANT& result);

@@ -116,37 +116,8 @@ void PutArray(VARIANT& variable, SAFEARRAY* array) {
 
 } // namespace
 
-namespace {
-
-// The element of an array of Variants that whole-number indices within its bounds name, found in
-// one pass; null for anything else, which the general path reads (and names its error).
-const VARIANT* PlainElement(const SAFEARRAY* array, const VARIANT* args, uint32_t argc) {
-    if (array == nullptr || array->vt != VT_VARIANT || argc != array->cDims) {
-        return nullptr;
-    }
-    size_t offset = 0;
-    size_t stride = 1;
-    for (uint32_t d = 0; d < argc; ++d) {
-        const VARIANT& index = VbsValueOf(args[d]);
-        if (index.vt != VT_I2 && index.vt != VT_I4) {
-            return nullptr;
-        }
-        const SAFEARRAYBOUND& bound = array->rgsabound[argc - 1 - d]; // last dimension first
-        const int64_t position =
-            int64_t{index.vt == VT_I2 ? index.iVal : index.lVal} - bound.lLbound;
-        if (position < 0 || position >= int64_t{bound.cElements}) {
-            return nullptr;
-        }
-        offset += static_cast<size_t>(position) * stride;
-        stride *= bound.cElements;
-    }
-    return static_cast<const VARIANT*>(array->pvData) + offset;
-}
-
-} // namespace
-
 HRESULT VbsVm::ReadElement(SAFEARRAY* array, const VARIANT* args, uint32_t argc, VARIANT& out) {
-    if (const VARIANT* element = PlainElement(array, args, argc)) {
+    if (const VARIANT* element = VbsPlainElement(array, args, argc)) {
         return VbsCopyValue(out, *element);
     }
     VbsIndexList indices;

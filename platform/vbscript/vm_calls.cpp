@@ -36,6 +36,16 @@ CInterfacePtr<IDispatch> ObjectIn(const VARIANT& value, HRESULT& hr) {
     return object;
 }
 
+// The member of the script object's class that the name constant at `name` names: the one the
+// call site found last when it met the same class, else by a search.
+int MemberNamed(const VbsCode& code, int32_t name, const VbsClassInfo& cls) {
+    VbsMemberHint& hint = code.memberHints[name];
+    if (hint.classSerial != cls.serial) {
+        hint = {cls.serial, cls.Find(code.constants[name + 1].String())};
+    }
+    return hint.member;
+}
+
 // The code a call of this member runs, by what the call does.
 const VbsCode* CodeFor(const VbsClassMember& member, uint16_t flags) {
     if (member.kind == VbsMemberKind::Method) {
@@ -191,23 +201,29 @@ HRESULT VbsVm::CallScriptMember(CVbsObject& object, int member, uint16_t dispatc
 HRESULT VbsVm::CallMember(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     VARIANT* args = sp - in.c;
     VARIANT* objectSlot = args - 1;
+    // An object the slot itself holds (not through a reference to a variable, which the call
+    // may change) stays alive through the call by the slot's reference: none is taken.
     HRESULT hr = S_OK;
-    CInterfacePtr<IDispatch> object = ObjectIn(*objectSlot, hr);
-    if (!object) {
-        return hr;
+    CInterfacePtr<IDispatch> taken;
+    IDispatch* object = objectSlot->vt == VT_DISPATCH ? objectSlot->pdispVal : nullptr;
+    if (object == nullptr) {
+        taken = ObjectIn(*objectSlot, hr);
+        if (!taken) {
+            return hr;
+        }
+        object = taken.Get();
     }
-    const auto& constants = f.code->constants;
-    if (CVbsObject* own = OwnObject(object.Get())) {
-        const int member = own->Class().Find(constants[in.a + 1].String());
+    if (CVbsObject* own = OwnObject(object)) {
+        const int member = MemberNamed(*f.code, in.a, own->Class());
         return CallScriptMember(*own, member, kGetOrCall, &f, args, in.c, objectSlot, in.b, sp);
     }
-    const OLECHAR* name = constants[in.a].Get().bstrVal;
+    const OLECHAR* name = f.code->constants[in.a].Get().bstrVal;
     DISPID dispid = DISPID_UNKNOWN;
     if (FAILED(object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_EN_US, &dispid))) {
         return VbsHresult(VbsError::MemberNotSupported);
     }
     VARIANT out{};
-    hr = Invoke(object.Get(), dispid, kGetOrCall, args, in.c, &out);
+    hr = Invoke(object, dispid, kGetOrCall, args, in.c, &out);
     if (FAILED(hr)) {
         return hr;
     }
@@ -227,7 +243,7 @@ HRESULT VbsVm::PutMember(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     }
     const auto& constants = f.code->constants;
     if (CVbsObject* own = OwnObject(object.Get())) {
-        const int member = own->Class().Find(constants[in.a + 1].String());
+        const int member = MemberNamed(*f.code, in.a, own->Class());
         return CallScriptMember(*own, member, PutFlags(in.b), &f, args, in.c + 1u, objectSlot, 0,
                                 sp);
     }

@@ -175,6 +175,31 @@ template <class T>
     return false;
 }
 
+// -value for an Integer, a Long or a Double, as 0 - value by the rules of subtraction: the
+// subtype kept, a zero never negative. False for what does not fit (the most negative Integer
+// or Long widens) and for other types: the general rules decide.
+[[gnu::always_inline]] inline bool VbsFastNegate(VARIANT& value) {
+    switch (value.vt) {
+    case VT_I2:
+        if (value.iVal == INT16_MIN) {
+            return false;
+        }
+        VbsPut(value, VT_I2, static_cast<uint16_t>(-value.iVal));
+        return true;
+    case VT_I4:
+        if (value.lVal == INT32_MIN) {
+            return false;
+        }
+        VbsPut(value, VT_I4, static_cast<uint32_t>(-value.lVal));
+        return true;
+    case VT_R8:
+        VbsPut(value, VT_R8, std::bit_cast<uint64_t>(0.0 - value.dblVal + 0.0));
+        return true;
+    default:
+        return false;
+    }
+}
+
 // out = left op the Integer `right` for a whole-number `left`: a counter compared with or
 // stepped by a constant, the commonest operation of all, without building the constant as a
 // variant. `out` may be `left`; false leaves it as it was.

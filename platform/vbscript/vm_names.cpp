@@ -323,6 +323,12 @@ HRESULT VbsVm::IndexDyn(VbsFrame& f, const VbsInstr& in, VARIANT*& sp) {
     }
 }
 
+bool VbsVm::NameHoldsVariable(const VbsFrame& f, int32_t index) {
+    VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(index)];
+    return context_.Resolve(global) ? global.kind == VbsBindKind::Variable
+                                    : !f.code->optionExplicit;
+}
+
 VARIANT* VbsVm::Locate(VbsFrame& f, VbsLocation kind, int32_t index, uint16_t fallback,
                        HRESULT& hr) {
     hr = S_OK;

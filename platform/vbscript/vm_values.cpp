@@ -13,6 +13,7 @@
 #include "platform/vbscript/vm.h"
 #include "platform/vbscript/vm_arrays.h"
 
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -83,6 +84,35 @@ bool AddInPlace(VARIANT& counter, const VARIANT& step) {
 }
 
 } // namespace
+
+bool VbsCountStepReal(VARIANT& counter, const VARIANT& limit, const VARIANT& step, bool& again) {
+    const auto real = [](const VARIANT& v, double& out) {
+        switch (v.vt) {
+        case VT_R8:
+            out = v.dblVal;
+            return true;
+        case VT_I2:
+            out = v.iVal;
+            return true;
+        case VT_I4:
+            out = v.lVal;
+            return true;
+        default:
+            return false;
+        }
+    };
+    double x = 0.0;
+    double end = 0.0;
+    double by = 0.0;
+    if ((counter.vt != VT_R8 && step.vt != VT_R8) || !real(counter, x) || !real(limit, end) ||
+        !real(step, by) || !std::isfinite(x + by)) {
+        return false;
+    }
+    x += by;
+    VbsPut(counter, VT_R8, std::bit_cast<uint64_t>(x));
+    again = by >= 0 ? x <= end : x >= end;
+    return true;
+}
 
 HRESULT VbsVm::DefaultValue(VARIANT& value) {
     IDispatch* object = nullptr;

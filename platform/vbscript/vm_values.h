@@ -2,6 +2,7 @@
 // Small value helpers of the machine, inline because the loop uses them on every step.
 
 #include "platform/com/bstr.h"
+#include "platform/com/unknown.h"
 #include "platform/com/variant.h"
 #include "platform/vbscript/bytecode.h"
 
@@ -84,6 +85,14 @@ inline void VbsRelease(VARIANT& value) {
         SysFreeString(value.bstrVal);
         return;
     }
+    if (VbsIsObject(value.vt)) {
+        IUnknown* object = value.punkVal;
+        value.vt = VT_EMPTY;
+        if (object != nullptr) {
+            object->Release();
+        }
+        return;
+    }
     VARIANT old = value;
     value = VARIANT{};
     VariantClear(&old);
@@ -102,9 +111,16 @@ inline bool VbsStoreValue(VARIANT& variable, VARIANT& value, uint8_t flags) {
     return true;
 }
 
-// One step of a For loop whose counter, limit and step are whole numbers: the counter keeps
-// its subtype while the sum fits. False when the general rules are needed.
-inline bool VbsCountStep(VARIANT& counter, const VARIANT& limit, const VARIANT& step, bool& again) {
+// One step of a For loop whose counter, limit and step are Doubles or whole numbers, one of
+// them a Double: the counter becomes the Double sum. False when the general rules are needed
+// (other types, an overflow). Out of line: the whole-number step below stays small.
+bool VbsCountStepReal(VARIANT& counter, const VARIANT& limit, const VARIANT& step, bool& again);
+
+// One step of a For loop whose counter, limit and step are whole numbers (the counter keeps
+// its subtype while the sum fits) or Doubles (VbsCountStepReal). False when the general rules
+// are needed.
+[[gnu::always_inline]] inline bool VbsCountStep(VARIANT& counter, const VARIANT& limit,
+                                                const VARIANT& step, bool& again) {
     const auto whole = [](const VARIANT& v, int64_t& out) {
         if (v.vt == VT_I2) {
             out = v.iVal;
@@ -119,7 +135,7 @@ inline bool VbsCountStep(VARIANT& counter, const VARIANT& limit, const VARIANT& 
     int64_t last = 0;
     int64_t by = 0;
     if (!whole(counter, value) || !whole(limit, last) || !whole(step, by)) {
-        return false;
+        return VbsCountStepReal(counter, limit, step, again);
     }
     value += by;
     if (counter.vt == VT_I2 && step.vt == VT_I2 && value >= INT16_MIN && value <= INT16_MAX) {
@@ -150,6 +166,13 @@ inline HRESULT VbsCopyValue(VARIANT& target, const VARIANT& source) {
         }
         target.vt = VT_BSTR;
         target.bstrVal = copy;
+        return S_OK;
+    }
+    if (VbsIsObject(source.vt)) {
+        target = source;
+        if (source.punkVal != nullptr) {
+            source.punkVal->AddRef();
+        }
         return S_OK;
     }
     return VariantCopyInd(&target, &source);

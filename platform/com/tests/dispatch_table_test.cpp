@@ -2,6 +2,7 @@
 
 #include "platform/com/bstr.h"
 #include "platform/com/cvariant.h"
+#include "platform/com/dispatch_table.h"
 #include "platform/com/table_object.h"
 #include "platform/com/table_type_info.h"
 #include "platform/com/tests/test_object.h"
@@ -9,6 +10,8 @@
 #include "platform/com/variant_enumerator.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -82,6 +85,55 @@ TEST(DispatchTable, UnknownNamesFail) {
     EXPECT_EQ(object->GetIDsOfNames(IID_NULL, names, 2, LOCALE_EN_US, ids), DISP_E_UNKNOWNNAME);
     EXPECT_EQ(ids[0], kDispidAdd);
     EXPECT_EQ(ids[1], DISPID_UNKNOWN);
+}
+
+// Dispatch ids close together are indexed directly, far apart searched: either way a call
+// finds the first member of its id whose kind it allows, and none for an id not there.
+TEST(DispatchTable, FindsTheMemberOfEachIdAndKind) {
+    struct Case {
+        DISPID dispid;
+        uint16_t flags;
+        std::optional<size_t> member;
+    };
+    const auto check = [](std::span<const DispatchMember> members, std::span<const Case> cases) {
+        const CDispatchTable table(members, nullptr);
+        for (const Case& c : cases) {
+            EXPECT_EQ(table.FindMember(c.dispid, c.flags), c.member)
+                << "dispid " << c.dispid << " flags " << c.flags;
+        }
+    };
+    static constexpr DispatchMember kClose[] = {
+        {u"Item", DISPID_VALUE, DISPATCH_PROPERTYGET, {}, VT_VARIANT},
+        {u"Item", DISPID_VALUE, DISPATCH_PROPERTYPUT, {}, VT_EMPTY},
+        {u"Run", 3, DISPATCH_METHOD, {}, VT_EMPTY},
+        {u"_NewEnum", DISPID_NEWENUM, DISPATCH_METHOD, {}, VT_UNKNOWN},
+        {u"Ref", 3, DISPATCH_PROPERTYPUTREF, {}, VT_EMPTY},
+    };
+    const Case close[] = {
+        {DISPID_VALUE, kCall, 0},
+        {DISPID_VALUE, DISPATCH_PROPERTYPUT, 1},
+        {DISPID_VALUE, DISPATCH_PROPERTYPUTREF, std::nullopt},
+        {3, kCall, 2},
+        {3, DISPATCH_PROPERTYPUTREF, 4},
+        {DISPID_NEWENUM, DISPATCH_METHOD, 3},
+        {1, kCall, std::nullopt},  // a gap inside the range
+        {-5, kCall, std::nullopt}, // below it
+        {4, kCall, std::nullopt},  // above it
+    };
+    check(kClose, close);
+    static constexpr DispatchMember kFar[] = {
+        {u"Low", -100, DISPATCH_METHOD, {}, VT_EMPTY},
+        {u"High", 0x60020000, DISPATCH_PROPERTYGET, {}, VT_I4},
+        {u"High", 0x60020000, DISPATCH_PROPERTYPUT, {}, VT_EMPTY},
+    };
+    const Case far[] = {
+        {-100, kCall, 0},
+        {0x60020000, kCall, 1},
+        {0x60020000, DISPATCH_PROPERTYPUT, 2},
+        {0, kCall, std::nullopt},
+        {0x60020001, kCall, std::nullopt},
+    };
+    check(kFar, far);
 }
 
 TEST(DispatchTable, ConvertsArgumentsToTheDeclaredTypes) {

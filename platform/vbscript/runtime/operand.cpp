@@ -20,7 +20,7 @@ VbsRtError FetchDefaultValue(IDispatch* object, CVariant& value) {
 
 } // namespace
 
-VARIANT VbsDereference(const VARIANT& source) {
+VARIANT VbsFollowReference(const VARIANT& source) {
     VARIANT view{};
     if (FAILED(VariantDereference(source, view))) {
         view = VARIANT{};

@@ -28,4 +28,16 @@ private:
 
 // `source` read through its reference, borrowing what it points at; objects stay objects.
 // A reference that leads nowhere reads as a Type mismatch value (VT_ERROR).
-VARIANT VbsDereference(const VARIANT& source);
+VARIANT VbsFollowReference(const VARIANT& source);
+// The same for any variant: one that is no reference, or refers to a variable holding no
+// reference (as the machine passes arguments), is read without a call.
+inline VARIANT VbsDereference(const VARIANT& source) {
+    if ((source.vt & VT_BYREF) == 0) {
+        return source;
+    }
+    if (source.vt == (VT_BYREF | VT_VARIANT) && source.pvarVal != nullptr &&
+        (source.pvarVal->vt & VT_BYREF) == 0) {
+        return *source.pvarVal;
+    }
+    return VbsFollowReference(source);
+}

@@ -4,6 +4,7 @@
 // operands and is untouched when the operation fails.
 
 #include "platform/com/types.h"
+#include "platform/com/variant.h"
 #include "platform/text/text.h"
 #include "platform/vbscript/runtime/runtime_errors.h"
 
@@ -11,15 +12,56 @@
 #include <cstdint>
 #include <string_view>
 
-VARIANT VbsByteValue(uint8_t value);
-VARIANT VbsIntegerValue(int16_t value);
-VARIANT VbsLongValue(int32_t value);
-VARIANT VbsSingleValue(float value);
-VARIANT VbsDoubleValue(double value);
-VARIANT VbsCurrencyValue(int64_t scaled); // scaled by 10000
-VARIANT VbsDateValue(double date);
-VARIANT VbsBoolValue(bool value); // VT_BOOL -1 or 0
-VARIANT VbsNullValue();
+// Inline, so that a value is built where it is stored: a variant written field by field and
+// then read whole stalls the processor.
+inline VARIANT VbsTaggedValue(VARTYPE vt) {
+    VARIANT v{};
+    v.vt = vt;
+    return v;
+}
+inline VARIANT VbsByteValue(uint8_t value) {
+    VARIANT v = VbsTaggedValue(VT_UI1);
+    v.bVal = value;
+    return v;
+}
+inline VARIANT VbsIntegerValue(int16_t value) {
+    VARIANT v = VbsTaggedValue(VT_I2);
+    v.iVal = value;
+    return v;
+}
+inline VARIANT VbsLongValue(int32_t value) {
+    VARIANT v = VbsTaggedValue(VT_I4);
+    v.lVal = value;
+    return v;
+}
+inline VARIANT VbsSingleValue(float value) {
+    VARIANT v = VbsTaggedValue(VT_R4);
+    v.fltVal = value;
+    return v;
+}
+inline VARIANT VbsDoubleValue(double value) {
+    VARIANT v = VbsTaggedValue(VT_R8);
+    v.dblVal = value;
+    return v;
+}
+inline VARIANT VbsCurrencyValue(int64_t scaled) { // scaled by 10000
+    VARIANT v = VbsTaggedValue(VT_CY);
+    v.cyVal.int64 = scaled;
+    return v;
+}
+inline VARIANT VbsDateValue(double date) {
+    VARIANT v = VbsTaggedValue(VT_DATE);
+    v.date = date;
+    return v;
+}
+inline VARIANT VbsBoolValue(bool value) { // VT_BOOL -1 or 0
+    VARIANT v = VbsTaggedValue(VT_BOOL);
+    v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    return v;
+}
+inline VARIANT VbsNullValue() {
+    return VbsTaggedValue(VT_NULL);
+}
 
 // Whether clearing a variant of this type frees something (a string, an object, an array).
 constexpr bool VbsOwnsStorage(VARTYPE vt) {
@@ -28,7 +70,12 @@ constexpr bool VbsOwnsStorage(VARTYPE vt) {
 }
 
 // Clears `result` and moves `value` into it; `value` must be owned by nobody else.
-void VbsStore(VARIANT& result, const VARIANT& value);
+inline void VbsStore(VARIANT& result, const VARIANT& value) {
+    if (VbsOwnsStorage(result.vt)) {
+        VariantClear(&result);
+    }
+    result = value;
+}
 
 // The longest string the functions build, in characters: a longer one is Out of memory
 // without an attempt, as the original's strings count their bytes in a signed 32-bit number.

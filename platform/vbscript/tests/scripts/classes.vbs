@@ -112,3 +112,48 @@ Do Until node Is Nothing
 Loop
 Check walk = "321", "linked objects"
 
+
+' One call site over objects of several classes: each finds its own member of the name, at
+' whatever place its class has it, or none.
+Class ShapeA
+    Public Name
+    Function Area()
+        Area = 1
+    End Function
+End Class
+Class ShapeB
+    Private hidden
+    Public Extra, Name
+    Function Area()
+        Area = 2
+    End Function
+    Private Function Secret()
+        Secret = 0
+    End Function
+End Class
+Class ShapeC
+    Public Name
+End Class
+Dim shapes(3), shape, areas, failures
+Set shapes(0) = New ShapeA
+Set shapes(1) = New ShapeB
+Set shapes(2) = New ShapeA
+Set shapes(3) = New ShapeC
+areas = ""
+failures = ""
+On Error Resume Next
+For Each shape In shapes
+    shape.Name = TypeName(shape)
+    areas = areas & shape.Area() & shape.Name & ";"
+    failures = failures & Err.Number & ";"
+    Err.Clear
+Next
+On Error GoTo 0
+Check areas = "1ShapeA;2ShapeB;1ShapeA;", "a method of each class from one call site"
+Check failures = "0;0;0;438;", "a class without the member fails at that call site"
+Function CallSecret(o)
+    On Error Resume Next
+    CallSecret = o.Secret()
+    CallSecret = Err.Number
+End Function
+Check CallSecret(shapes(1)) = 438, "a private method is not reached from outside"

@@ -118,3 +118,54 @@ With p
 End With
 Check p.X = 3 And p.Y = 6, "With"
 
+' For loops on Double counters and steps, at script level and in a procedure: the counter's
+' subtype, the count of turns, the value left after the loop, and an overflowing step.
+Dim x, turns, trace
+Function LocalLoop(first, last, by)
+    Dim y, n, seen
+    n = 0
+    For y = first To last Step by
+        n = n + 1
+        seen = seen & y & " "
+    Next
+    LocalLoop = n & ":" & seen & "| " & y & " " & TypeName(y)
+End Function
+Function GlobalLoop(first, last, by)
+    turns = 0
+    trace = ""
+    For x = first To last Step by
+        turns = turns + 1
+        trace = trace & x & " "
+    Next
+    GlobalLoop = turns & ":" & trace & "| " & x & " " & TypeName(x)
+End Function
+Dim loops, l
+loops = Array( _
+    Array(0, 1, 0.25, "5:0 0.25 0.5 0.75 1 | 1.25 Double"), _
+    Array(1, 2, 0.5, "3:1 1.5 2 | 2.5 Double"), _
+    Array(1.5, 3, 1, "2:1.5 2.5 | 3.5 Double"), _
+    Array(1, 0, -0.5, "3:1 0.5 0 | -0.5 Double"), _
+    Array(0.1, 0.35, 0.1, "3:0.1 0.2 0.3 | 0.4 Double"), _
+    Array(1, 3, 1, "3:1 2 3 | 4 Integer"), _
+    Array(1, 10.5, 4, "3:1 5 9 | 13 Integer"), _
+    Array(2, 1, 0.5, "0:| 2 Integer"))
+For Each l In loops
+    Check LocalLoop(l(0), l(1), l(2)) = l(3), "a local loop from " & l(0) & " to " & l(1) & " by " & l(2)
+    Check GlobalLoop(l(0), l(1), l(2)) = l(3), "a global loop from " & l(0) & " to " & l(1) & " by " & l(2)
+Next
+Function Overflows()
+    On Error Resume Next
+    Dim z, n
+    For z = 1E308 To 1.7E308 Step 1E308
+        n = n + 1
+    Next
+    Overflows = n & " " & Err.Number & " " & z
+End Function
+Check Overflows() = "1 6 1E+308", "a step past the largest Double"
+On Error Resume Next
+turns = 0
+For x = 1E308 To 1.7E308 Step 1E308
+    turns = turns + 1
+Next
+Check turns = 1 And Err.Number = 6 And x = 1E+308, "a global step past the largest Double"
+On Error GoTo 0

@@ -82,3 +82,26 @@ Check a Is b, "same object"
 Check Not (a Is New Thing), "different objects"
 Check Nothing Is Nothing, "Nothing Is Nothing"
 
+' Negation of every subtype, through variables (not folded while compiling): the subtype of
+' the result, its value, and what widens.
+Dim negations, n, operand, negated
+negations = Array( _
+    Array(CInt(5), "Integer", "-5"), Array(CInt(-32768), "Long", "32768"), _
+    Array(CLng(70000), "Long", "-70000"), Array(CLng(-2147483648), "Double", "2147483648"), _
+    Array(CDbl(2.5), "Double", "-2.5"), Array(CDbl(0), "Double", "0"), Array(CDbl(-0.125), "Double", "0.125"), _
+    Array(Empty, "Integer", "0"), Array(CByte(7), "Integer", "-7"), Array(True, "Integer", "1"), _
+    Array("3", "Double", "-3"), Array(CCur(1.5), "Currency", "-1.5"), Array(CSng(0.5), "Single", "-0.5"))
+For Each n In negations
+    operand = n(0)
+    negated = -operand
+    Check TypeName(negated) = n(1) And CStr(negated) = n(2), "-" & TypeName(n(0)) & " " & n(0) & " is " & TypeName(negated) & " " & negated
+Next
+operand = Null
+Check IsNull(-operand), "minus Null is Null"
+Function NegateFails(value)
+    On Error Resume Next
+    Dim result
+    result = -value
+    NegateFails = Err.Number
+End Function
+Check NegateFails("x") = 13 And NegateFails(Array(1)) = 13, "minus a text or an array is a type mismatch"

@@ -88,3 +88,22 @@ Set n = Nothing
 Set head = Nothing
 Check freedInside = 3, "a Class_Terminate freeing a long list while another is freed"
 
+
+' A Class_Terminate that lets go of the object whose member is running: the call keeps it
+' until the member returns.
+Dim box, boxFreed
+Class Dropper
+    Private Sub Class_Terminate()
+        Set box = Nothing
+        boxFreed = boxFreed + 1
+    End Sub
+End Class
+Set box = CreateObject("Scripting.Dictionary")
+box.Add "k", New Dropper
+box.Add "j", 2
+box.Remove "k"
+Check boxFreed = 1 And box Is Nothing, "a dictionary freed by the item its Remove releases"
+Set box = CreateObject("Scripting.Dictionary")
+Set box("k") = New Dropper
+box.RemoveAll
+Check boxFreed = 2 And box Is Nothing, "a dictionary freed by an item its RemoveAll releases"

@@ -202,3 +202,42 @@ For i = 1 To 5000
     total = total & Same() & i
 Next
 Check Len(total) = 5000 + 18893, "5000 pieces of calls at script level"
+
+' Names no declaration binds: an implicit variable is extended in place; a name that turns out
+' to be something else when the statement runs gets the general assignment and its errors.
+For i = 1 To 20000
+    implicitText = implicitText & CStr(i Mod 997) & ","
+Next
+Check Len(implicitText) = 77731, "20000 pieces on an implicit global"
+Function BuildImplicit(count)
+    For k = 1 To count
+        text = text & (k Mod 7) & Twice(";")
+    Next
+    BuildImplicit = text
+End Function
+Check Len(BuildImplicit(20000)) = 60000, "20000 pieces on a procedure's implicit local"
+Check BuildImplicit(2) = "1;;2;;", "their order"
+Function JoinShared()
+    sharedLater = sharedLater & "p" & Twice("q")
+    JoinShared = sharedLater
+End Function
+Check JoinShared() = "pqq", "an implicit local before a global of the name exists"
+ExecuteGlobal "Dim sharedLater : sharedLater = ""g"""
+Check JoinShared() = "gpqq" And sharedLater = "gpqq", "the global made later"
+Function JoinConst()
+    On Error Resume Next
+    laterConst = laterConst & Twice("c")
+    JoinConst = Err.Number
+End Function
+ExecuteGlobal "Const laterConst = ""k"""
+Check JoinConst() = 501 And laterConst = "k", "a constant made later refuses the assignment"
+Dim calls
+Function JoinProc()
+    On Error Resume Next
+    laterFunction = laterFunction & "x"
+    JoinProc = Err.Number
+End Function
+ExecuteGlobal "Function laterFunction() : calls = calls + 1 : laterFunction = ""f"" : End Function"
+Check JoinProc() = 501 And calls = 1, "a function made later is called, then refuses"
+ExecuteGlobal "Option Explicit" & vbCrLf & "Function Strict() : On Error Resume Next : strictText = strictText & Twice(""s"") : Strict = Err.Number : End Function"
+Check Strict() = 500, "an undeclared name under Option Explicit"
