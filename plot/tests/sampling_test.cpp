@@ -1,4 +1,5 @@
 #include "engine/program_composition.h"
+#include "engine/run_guard.h"
 #include "plot/plot_request.h"
 #include "plot/ranges.h"
 #include "plot/tests/plot_model_fixture.h"
