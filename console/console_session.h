@@ -69,6 +69,7 @@ public:
     CTerminalInfoArea& InfoArea() { return infoArea_; }
     const CTerminalKeypad& Keypad() const { return keypad_; }
     CTerminalTimer& Timer() { return timer_; }
+    CTerminalDialogs& Dialogs() { return dialogs_; }
     CStateFiles& Files() { return files_; }
 
 private:
