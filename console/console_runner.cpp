@@ -15,6 +15,15 @@ bool IsBlank(char c) {
 
 } // namespace
 
+CConsoleRunner::CConsoleRunner(CConsoleSession& session, Presentation presentation)
+    : session_(session), presentation_(presentation) {
+    session_.Dialogs().SetPlot([this](TextView request) { PlotEntry(request); });
+}
+
+CConsoleRunner::~CConsoleRunner() {
+    session_.Dialogs().SetPlot(nullptr);
+}
+
 LineResult CConsoleRunner::RunLine(std::string_view line) {
     if (line.starts_with(':')) {
         return FrontCommand(line.substr(1));

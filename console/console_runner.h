@@ -45,9 +45,11 @@ enum class LineResult {
 
 class CConsoleRunner {
 public:
-    // The session outlives the runner.
-    CConsoleRunner(CConsoleSession& session, Presentation presentation)
-        : session_(session), presentation_(presentation) {}
+    // The session outlives the runner, which plots for the model's Plot entry while it lives.
+    CConsoleRunner(CConsoleSession& session, Presentation presentation);
+    ~CConsoleRunner();
+    CConsoleRunner(const CConsoleRunner&) = delete;
+    CConsoleRunner& operator=(const CConsoleRunner&) = delete;
 
     // A line as typed: a front-end command, or a command line for ENTER (an empty one presses
     // ENTER on what the box holds; one of blanks only is nothing).
@@ -83,6 +85,8 @@ private:
     LineResult Quit(std::string_view argument);
     // :plot, in the braille cells of the terminal or into an image (plot_command.cpp).
     LineResult Plot(std::string_view argument);
+    // The Plot entry's request drawn as :plot draws it; without one, what :help says of :plot.
+    void PlotEntry(TextView request);
     LineResult Save(std::string_view argument);
     LineResult Read(std::string_view argument);
     LineResult UpdateStart(std::string_view argument);

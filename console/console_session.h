@@ -78,9 +78,9 @@ public:
     CTerminalInfoArea& InfoArea() { return infoArea_; }
     const CTerminalKeypad& Keypad() const { return keypad_; }
     CTerminalTimer& Timer() { return timer_; }
+    CTerminalDialogs& Dialogs() { return dialogs_; }
     CStateFiles& Files() { return files_; }
     CStateHost& Host() { return host_; }
-    CDialogs& Dialogs() { return dialogs_; }
 
 private:
     KeyResult Press(std::string_view command, bool dataIn);

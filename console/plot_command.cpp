@@ -1,5 +1,7 @@
 // :plot: the figure drawn in braille cells sized to the terminal, or written as an image.
 
+#include "console/plot_command.h"
+
 #include "console/console_runner.h"
 #include "console/terminal_text.h"
 #include "plot/braille.h"
@@ -62,4 +64,15 @@ LineResult CConsoleRunner::Plot(std::string_view argument) {
         WriteTextLine(presentation_.out, std::string_view(line));
     }
     return LineResult::Done;
+}
+
+// A failure shows as :plot's does; the key that asked has nothing more to report.
+void CConsoleRunner::PlotEntry(TextView request) {
+    if (!request.empty()) {
+        Plot(TextToUtf8(request));
+        return;
+    }
+    for (const std::string_view line : kPlotHelp) {
+        WriteTextLine(presentation_.out, line);
+    }
 }

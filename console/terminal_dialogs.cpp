@@ -84,6 +84,12 @@ void CTerminalDialogs::ShowMessageBox(TextView text) {
     WriteTextLines(out_, text);
 }
 
+void CTerminalDialogs::ShowPlot(TextView request) {
+    if (plot_) {
+        plot_(request);
+    }
+}
+
 bool CTerminalDialogs::AskOkCancel(TextView text) {
     if (answers_ == nullptr) {
         return false;

@@ -7,6 +7,7 @@
 #include "engine/dialogs.h"
 
 #include <cstdio>
+#include <functional>
 
 class CTerminalDialogs : public CDialogs {
 public:
@@ -27,6 +28,9 @@ public:
     // The options have no dialog on a terminal: their list shows, as :options lists them, and
     // the dialog counts as cancelled; :options NAME VALUE sets one.
     bool EditOptions(COptionsSetting& options) override;
+    // Plotting is the front end's :plot, set with SetPlot; nothing is drawn without it.
+    void ShowPlot(TextView request) override;
+    void SetPlot(std::function<void(TextView)> plot) { plot_ = std::move(plot); }
 
 private:
     // The answer typed, without surrounding white space; nothing without a terminal or at the
@@ -35,4 +39,5 @@ private:
 
     CLineSource* answers_;
     std::FILE* out_;
+    std::function<void(TextView)> plot_; // null: no plotting
 };

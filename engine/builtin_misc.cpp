@@ -1,5 +1,6 @@
 // Misc: registers, rounding, random values, the repeat count, the empty key definition and
-// temperature and length conversions. The unit constants follow these entries.
+// temperature and length conversions, and plotting. The unit constants follow these entries;
+// key maps find both by name, so entries added here move no key.
 
 #include "engine/builtin_tables.h"
 
@@ -33,6 +34,11 @@ constexpr BuiltinEntry kEntries[] = {
      {u"F2C(temp) = deg C", u"temp in deg F: (temp - 32) * 5 / 9"}},
     {{u"C2F", u"C2F", kActWrapAnswer, u"C2F:  Deg C to Deg F"},
      {u"C2F(d) = deg F", u"d in deg C: d * 1.8 + 32"}},
+    {{u"Plot", u"", kActPlot, u"Plot: Plot x, data, loan"},
+     {u"Plots the command line:", u"expr in x [from to [points]]", u"as Sin(x) 0 360 200;",
+      u"data: the data set, with", u"data hist or data box its", u"histogram or box plot;",
+      u"loan AMOUNT RATE PERIODS:", u"its balance and payments.", u"Empty line or answer: opens",
+      u"the plot view, or :plot help"}},
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 // The catalogue entries that do more than insert their text: the date dialog, the data-set
-// commands with their confirmations, and the list for naming a memory.
+// commands with their confirmations, the list for naming a memory, and plotting.
 
 #include "display/date_literal.h"
 #include "engine/calc_eng.h"
@@ -91,6 +91,10 @@ void CKeypad::CatalogueAction(int32_t category, int32_t item) {
         break;
     case kActNameMemory:
         OfferList(kSourceMemoryStore, u"Select memory to name", kPickMemoryName);
+        break;
+    case kActPlot:
+        // An answer on show is no request: plotting opens as it is.
+        model_.Dialogs().ShowPlot(box_->IsFresh() ? Text() : box_->GetText());
         break;
     default:
         break;

@@ -30,4 +30,8 @@ public:
     // The options dialog on the record given, which it changes only when OK is pressed: true
     // then.
     virtual bool EditOptions(COptionsSetting& options) = 0;
+    // Plotting, on the request as the plot view and :plot take it ("Sin(x) 0 360", "data hist",
+    // "loan 1000 1 12"); an empty request asks for nothing yet. Failures are shown where the
+    // plot would be.
+    virtual void ShowPlot(TextView request) = 0;
 };

@@ -15,7 +15,7 @@ inline constexpr std::size_t kMaxHelpLines = 10;
 
 // What choosing an entry does, by its action code. A negative code -k inserts the entry's text
 // with the caret k characters before its end: in a call template, on the blank where the first
-// argument goes. Codes 2 to 15 run dialogs and data-set or memory commands.
+// argument goes. Codes 2 to 15 run dialogs and data-set or memory commands; 18 opens plotting.
 enum FuncAction : int32_t {
     kActInsert = 0,     // the text, caret after it
     kActWrapAnswer = 1, // a function of one argument, wrapping a fresh answer
@@ -35,6 +35,7 @@ enum FuncAction : int32_t {
     kActNameMemory = 15,
     kActVal = 16,        // shows the current Val, inserts Val
     kActEndOfTable = 17, // reserved: never an item
+    kActPlot = 18,       // the command box's text plotted, or the plot view opened without it
     kActNoItem = -997,   // an index outside the items: nothing to insert
 };
 

@@ -59,8 +59,9 @@ CCalcView::CCalcView(WindowParts parts, QWidget* parent)
           parts.model, *info_, [this](int32_t, TextView) { files_.SaveStartSettings(profile_); },
           this)),
       split_(new QSplitter(Qt::Vertical, this)), notice_(new CRunNotice(*info_)),
-      dialogs_(*this, parts.model.Options()), profile_(StateProfile()),
-      files_(parts.model, parts.host), history_(parts.model, parts.box) {
+      dialogs_(*this, parts.model.Options(),
+               [this](TextView request) { emit PlotAsked(ToQString(request)); }),
+      profile_(StateProfile()), files_(parts.model, parts.host), history_(parts.model, parts.box) {
     setWindowTitle("Vantor");
     setObjectName("calcView");
     auto* layout = new QVBoxLayout(this);

@@ -67,6 +67,10 @@ public:
     // The key font's pixel size at the present size.
     int KeyFontSize() const;
 
+signals:
+    // The model's Plot entry: the request to draw, or empty for the Plot view as it is.
+    void PlotAsked(const QString& request);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

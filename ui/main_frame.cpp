@@ -40,12 +40,13 @@ CMainFrame::CMainFrame(WindowParts parts, QWidget* parent)
     plotDock_->hide();
     BuildMenus();
     BuildCommandBar();
+    connect(view_, &CCalcView::PlotAsked, this, &CMainFrame::ShowPlotView);
     if (!RestoreWindowLayout(view_->Profile(), *this, view_->Split())) {
         setGeometry(FirstWindowGeometry(screen()->availableGeometry()));
     }
 }
 
-void CMainFrame::ShowPlotView() {
+void CMainFrame::ShowPlotView(const QString& request) {
     // The first time, two fifths of the window: room for the axes' labels.
     if (plotDock_->isHidden()) {
         resizeDocks({plotDock_}, {width() * 2 / 5}, Qt::Horizontal);
@@ -53,6 +54,10 @@ void CMainFrame::ShowPlotView() {
     plotDock_->show();
     plotDock_->raise();
     plot_->RequestLine().setFocus();
+    if (!request.isEmpty()) {
+        plot_->RequestLine().setText(request);
+        plot_->Plot(request);
+    }
 }
 
 QAction* CMainFrame::CommandBarAction(const char* name) const {
@@ -110,7 +115,7 @@ void CMainFrame::BuildMenus() {
     tools->addAction("Edit Consts", view_, &CCalcView::EditConstants)
         ->setObjectName("editConstants");
     tools->addAction("Edit VBScript", view_, &CCalcView::EditVBScript);
-    tools->addAction("Plot", QKeySequence("Ctrl+P"), this, &CMainFrame::ShowPlotView)
+    tools->addAction("Plot", QKeySequence("Ctrl+P"), this, [this] { ShowPlotView(); })
         ->setObjectName("showPlot");
     tools->addSeparator();
     tools->addAction("About", this, &CMainFrame::ShowAbout);

@@ -21,8 +21,9 @@ public:
 
     CCalcView& View() const { return *view_; }
     CPlotView& PlotView() const { return *plot_; }
-    // Tools ▸ Plot: the Plot view shown, its line ready for typing.
-    void ShowPlotView();
+    // Tools ▸ Plot: the Plot view shown, its line ready for typing. Misc's Plot entry passes the
+    // command line as the request, which the view then draws.
+    void ShowPlotView(const QString& request = {});
     // The command bar's buttons by name: helpMode, nextInfo, previousInfo, cursorLeft,
     // cursorRight.
     QAction* CommandBarAction(const char* name) const;

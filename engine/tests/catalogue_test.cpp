@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(CatalogueTest, EveryCategoryHoldsItsBuiltInEntries) {
-    constexpr std::array<std::size_t, kCategoryCount> kCounts = {22, 53, 20, 28, 14, 22, 15, 11};
+    constexpr std::array<std::size_t, kCategoryCount> kCounts = {22, 53, 20, 28, 14, 22, 15, 12};
     for (int32_t code = 0; code < kCategoryCount; ++code) {
         const std::size_t count = kCounts[static_cast<std::size_t>(code)];
         EXPECT_EQ(BuiltinTable(code).size(), count) << "category " << code;
@@ -91,7 +91,7 @@ TEST_F(CatalogueTest, TemplatesPlaceTheCaretOnTheFirstArgument) {
 TEST_F(CatalogueTest, BuiltInEntriesUseTheKnownActions) {
     for (int32_t code = 0; code < kCategoryCount; ++code) {
         for (const CFuncDef& entry : BuiltinTable(code)) {
-            EXPECT_LE(entry.action, kActVal) << Utf8(entry.name);
+            EXPECT_TRUE(entry.action <= kActVal || entry.action == kActPlot) << Utf8(entry.name);
             if (entry.action == kActWrapAnswer) {
                 // Wrapped around an answer, the text is a function name.
                 EXPECT_EQ(entry.insertText, entry.name);
@@ -151,8 +151,9 @@ TEST_F(CatalogueTest, FindByNameMatchesExactlyWithCase) {
              Case{kSourceData, u"DSto", 3},
              Case{kSourceData, u"DSet", -1},
              Case{kSourceMisc, u"Val", 1},
-             Case{kSourceMisc, u"Kg2Lb", 11 + 38}, // constants follow the built-in entries
-             Case{kSourceMisc, u"Km2Mi", 11 + 40},
+             Case{kSourceMisc, u"Plot", 11},       // the last built-in entry
+             Case{kSourceMisc, u"Kg2Lb", 12 + 38}, // constants follow the built-in entries
+             Case{kSourceMisc, u"Km2Mi", 12 + 40},
              Case{kSourceMisc, u"km2mi", -1},
              // An empty name finds Misc's empty key definition and nothing elsewhere.
              Case{kSourceMisc, u"", 4},
@@ -403,6 +404,7 @@ TEST_F(CatalogueTest, CommandEntriesAreLeftToTheCaller) {
              Case{kSourceMony, u"D2Bal", kActReturnsToBalances},
              Case{kSourceTime, u"Date", kActDateEntry},
              Case{kSourceMisc, u"NMem", kActNameMemory},
+             Case{kSourceMisc, u"Plot", kActPlot},
          }) {
         const int32_t item = Category(c.category).FindByName(c.name);
         EXPECT_EQ(Category(c.category).ActionOf(item), c.action) << Utf8(c.name);

@@ -85,6 +85,7 @@ public:
         }
         return ok;
     }
+    void ShowPlot(TextView request) override { plots.emplace_back(request); }
 
     std::optional<DATE> date;  // the date chosen; nothing: cancelled
     std::optional<int> item;   // the item number given; nothing: cancelled
@@ -104,4 +105,5 @@ public:
     };
     std::vector<Prompt> prompts;
     int optionsShown = 0;
+    std::vector<Text> plots; // the requests plotting was opened with
 };

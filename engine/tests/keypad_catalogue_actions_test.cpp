@@ -1,5 +1,5 @@
 // The catalogue entries that do more than insert: the data-set commands with their
-// confirmations, the data list, editing the data set, the date dialog and DataIn.
+// confirmations, the data list, editing the data set, the date dialog, DataIn and plotting.
 
 #include "display/date_literal.h"
 #include "engine/tests/keypad_fixture.h"
@@ -254,6 +254,39 @@ TEST_F(KeypadDataActionsTest, TheDateEntryInsertsTheChosenDate) {
     Choose(kTimeKey, u"Date");
     EXPECT_EQ(area.title, u"Cancelled");
     EXPECT_EQ(box.GetText(), u"WDAdd(" + FormatDateLiteral(time));
+}
+
+// Misc's Plot hands the line to plotting as it stands; an empty line or an answer on show is no
+// request. The line and the information area stay as they were.
+TEST_F(KeypadDataActionsTest, ThePlotEntryHandsTheLineToPlotting) {
+    struct Case {
+        const char* what;
+        Text line; // typed; empty: the answer 1+1 on show
+        bool fresh;
+        Text request;
+    };
+    const Case cases[] = {
+        {"a function of x", u"Sin(x) 0 360", false, u"Sin(x) 0 360"},
+        {"a loan", u"loan 1000 1 12", false, u"loan 1000 1 12"},
+        {"an empty line", u"", false, u""},
+        {"an answer on show", u"", true, u""},
+    };
+    for (const Case& c : cases) {
+        if (c.fresh) {
+            ShowFreshAnswer(u"1+1", 2);
+        } else {
+            TypeLine(c.line);
+        }
+        const Text before = box.GetText();
+        dialogs.plots.clear();
+        Choose(kMiscKey, u"Plot");
+        EXPECT_EQ(dialogs.plots, std::vector<Text>{c.request}) << c.what;
+        EXPECT_EQ(box.GetText(), before) << c.what;
+        EXPECT_EQ(box.IsFresh(), c.fresh) << c.what;
+        EXPECT_EQ(model.InfoPageCount(), 0u) << c.what;
+        EXPECT_EQ(keypad().PendingPick(), kPickNone) << c.what;
+        EXPECT_TRUE(dialogs.questions.empty()) << c.what;
+    }
 }
 
 } // namespace

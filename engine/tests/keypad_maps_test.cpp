@@ -2,6 +2,7 @@
 // applying the options.
 
 #include "display/value_text.h"
+#include "engine/catalogue.h"
 #include "engine/key_tables.h"
 #include "engine/tests/keypad_fixture.h"
 
@@ -64,6 +65,34 @@ TEST_F(KeypadMapsTest, NamesMissingFromTheirSourceMakeTheKeyUndefined) {
     EXPECT_EQ(model.InfoPage(0).front(), u"Undefined key");
     model.FunctionKey(4);
     EXPECT_EQ(box.GetText(), u"M(12)");
+}
+
+// Maps name Misc's entries and its unit constants, so a map made before the Plot entry came
+// before the constants still finds the same ones; a key on Plot plots the line.
+TEST_F(KeypadMapsTest, MiscKeysFindTheirEntriesByName) {
+    const CFuncCategory& misc = model.Category(kSourceMisc);
+    CKeyMap& map = keypad().KeyMap(2);
+    const std::array<TextView, 6> names = {u"A", u"C2F", u"Ac2Ft", u"Km2Mi", u"YS2Dy", u"Plot"};
+    for (std::size_t p = 0; p < names.size(); ++p) {
+        map[p] = {kSourceMisc, Text(names[p])};
+    }
+    model.ApplyKeyMap(2);
+    for (std::size_t p = 0; p < names.size(); ++p) {
+        const KeySlot& slot = keypad().FunctionKeySlot(static_cast<int32_t>(p));
+        ASSERT_EQ(slot.source, kSourceMisc) << Utf8(names[p]);
+        EXPECT_EQ(misc.NameOf(slot.item), names[p]);
+    }
+    // The constants stand after every built-in entry, Plot the last of those.
+    const auto builtins = static_cast<int32_t>(BuiltinTable(kSourceMisc).size());
+    EXPECT_EQ(keypad().FunctionKeySlot(5).item, builtins - 1);
+    EXPECT_EQ(keypad().FunctionKeySlot(2).item, builtins);
+    EXPECT_EQ(keypad().FunctionKeySlot(4).item, builtins + 63);
+
+    TypeLine(u"2*");
+    model.FunctionKey(3);
+    EXPECT_EQ(box.GetText(), u"2*Km2Mi");
+    model.FunctionKey(5);
+    EXPECT_EQ(dialogs.plots, std::vector<Text>{u"2*Km2Mi"});
 }
 
 TEST_F(KeypadMapsTest, FunctionKeysActOnTheirEntries) {

@@ -1,8 +1,9 @@
 // The Plot view beside the keypad, over the real model: what it draws, how the mouse moves it,
-// and its pictures. The screenshots go to the build tree's screens folder at the scale the test
-// runs at (QT_SCALE_FACTOR=2 for twice it).
+// its pictures, and Misc's Plot entry that opens it on the command line. The screenshots go to the
+// build tree's screens folder at the scale the test runs at (QT_SCALE_FACTOR=2 for twice it).
 
 #include "display/value_text.h"
+#include "engine/key_source.h"
 #include "plot/loan_schedule.h"
 #include "ui/plot_canvas.h"
 #include "ui/plot_image_file.h"
@@ -182,6 +183,64 @@ TEST(PlotImageTest, TwiceTheScaleHasTwiceThePixelsOfTheSameDrawing) {
         }
     }
     EXPECT_LT(differing, once.width() * once.height() / 50);
+}
+
+// The Misc key's list and its Plot entry, as the user taps them: the view opens, with the
+// command line as its request, drawn.
+class PlotEntryTest : public WindowAndCycle {
+protected:
+    static constexpr int32_t kMiscKey = 19;
+
+    PlotEntryTest() { frame.resize(1100, 560); }
+
+    QDockWidget& Dock() { return *frame.findChild<QDockWidget*>("plotDock"); }
+    CPlotView& plot() { return frame.PlotView(); }
+    void ChoosePlot() {
+        QTest::mouseClick(frame.View().Keypad().FixedKeyButton(kMiscKey), Qt::LeftButton);
+        ASSERT_TRUE(frame.View().InfoArea().IsPicking());
+        const int32_t item = model.Keypad().Source(kSourceMisc)->FindByName(u"Plot");
+        ASSERT_GE(item, 0);
+        ClickInfoLine(frame.View().InfoArea(), item);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(PlotEntryTest, TheLineIsDrawnInThePlotView) {
+    ASSERT_FALSE(Dock().isVisible());
+    QTest::keyClicks(&line(), "Sin(x) 0 360");
+    ChoosePlot();
+    EXPECT_TRUE(Dock().isVisible());
+    EXPECT_EQ(plot().RequestLine().text(), "Sin(x) 0 360");
+    ASSERT_TRUE(plot().Canvas().HasFigure()) << plot().Message().toStdString();
+    ASSERT_EQ(plot().Canvas().Figure().series.size(), 1u);
+    EXPECT_EQ(plot().Canvas().Figure().series[0].points.size(), 400u);
+    EXPECT_EQ(plot().Canvas().Figure().x.high, 360);
+    // The command line stays as it was, for the user to run or change.
+    EXPECT_EQ(line().text(), "Sin(x) 0 360");
+    EXPECT_FALSE(frame.View().InfoArea().IsPicking());
+}
+
+TEST_F(PlotEntryTest, AnEmptyLineOrAnAnswerOpensTheViewAsItIs) {
+    ChoosePlot();
+    EXPECT_TRUE(Dock().isVisible());
+    EXPECT_TRUE(plot().RequestLine().text().isEmpty());
+    EXPECT_FALSE(plot().Canvas().HasFigure());
+
+    Dock().hide();
+    Enter("2+3");
+    ChoosePlot();
+    EXPECT_TRUE(Dock().isVisible());
+    EXPECT_TRUE(plot().RequestLine().text().isEmpty());
+    EXPECT_FALSE(plot().Canvas().HasFigure());
+}
+
+TEST_F(PlotEntryTest, AFailingRequestShowsItsMessageInTheView) {
+    QTest::keyClicks(&line(), "loan 1000 5");
+    ChoosePlot();
+    EXPECT_TRUE(Dock().isVisible());
+    EXPECT_EQ(plot().RequestLine().text(), "loan 1000 5");
+    EXPECT_EQ(plot().Message(), "loan takes AMOUNT RATE PERIODS, the rate in percent per period");
+    EXPECT_FALSE(plot().Canvas().HasFigure());
 }
 
 } // namespace

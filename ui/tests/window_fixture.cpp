@@ -16,7 +16,11 @@ void WindowUnderTest::Start() {
 }
 
 void WindowUnderTest::ClickLine(int row) {
-    auto* list = info().findChild<QListWidget*>("infoLines");
+    ClickInfoLine(info(), row);
+}
+
+void ClickInfoLine(CInfoAreaWidget& info, int row) {
+    auto* list = info.findChild<QListWidget*>("infoLines");
     list->scrollToItem(list->item(row));
     const QRect rect = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());

@@ -39,6 +39,8 @@ void AnswerModal(Answer answer) {
 
 // Chooses an entry of a drop-down as the user does, so that it reports the choice.
 void ChooseFromList(QComboBox* list, int index);
+// Clicks line `row` of the information area's dropped-down list.
+void ClickInfoLine(CInfoAreaWidget& info, int row);
 
 class RecordingRunner : public CCommandRunner {
 public:
