@@ -2,7 +2,7 @@
 // 2 constants, 3 work days, 4 graduated rates, 5 program code), the other bytes are its file,
 // read with the File menu's command into the filled model. Reading a component file never fails
 // as a whole; it must change nothing but its component, and reading the file a second time must
-// change nothing more.
+// change nothing more. It says nothing but its notes on the lines it passed over.
 
 #include "fuzz/fuzz_model.h"
 #include "persistence/testing/component_part.h"
@@ -10,6 +10,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+
+namespace {
+
+// What a reader says of the lines it passed over: constants records that register nothing, data
+// lines past what the set holds.
+bool IsReadersNote(TextView message) {
+    return message.starts_with(u"No constant read, skipped:") ||
+           (message.starts_with(u"The data set holds ") &&
+            message.ends_with(u" lines after them are not read"));
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static CFuzzModel fuzz;
@@ -26,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(StoreState(expected) == once, "a component file changes only its component");
     Require(fuzz.Files().ReadFile(component, path), "a component file that exists is read");
     Require(fuzz.Snapshot() == once, "reading a component file twice is reading it once");
-    Require(fuzz.Dialogs().messageBoxes.empty(), "a component file is read without messages");
+    for (const Text& message : fuzz.Dialogs().messageBoxes) {
+        Require(IsReadersNote(message), "a component file is read without other messages");
+    }
     fuzz.Reset();
     return 0;
 }
