@@ -5,6 +5,7 @@
 #include "platform/com/bstr.h"
 #include "platform/com/variant.h"
 #include "platform/vbscript/context.h"
+#include "platform/vbscript/runtime/builtins.h"
 #include "platform/vbscript/runtime/operators.h"
 #include "platform/vbscript/script_object.h"
 #include "platform/vbscript/status.h"
@@ -725,6 +726,29 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                     pc = code = callee.code.data();
                     sp = args + callee.locals;
                     base = args;
+                    VBS_NEXT();
+                }
+            }
+            // Sin, Exp and the other Double functions of one number, applied here: a Double or a
+            // whole number needs none of the variant path's conversions.
+            if (ip->op == VbsOp::CallGlobal && global.kind == VbsBindKind::Builtin &&
+                global.builtin->real != nullptr && ip->c == 1 && ip->b == kCallWantResult) {
+                VARIANT& arg = sp[-1];
+                if (arg.vt == VT_R8 || arg.vt == VT_I4 || arg.vt == VT_I2) {
+                    const double x = arg.vt == VT_R8   ? arg.dblVal
+                                     : arg.vt == VT_I4 ? arg.lVal
+                                                       : arg.iVal;
+                    if (hr = Step(); FAILED(hr)) {
+                        break;
+                    }
+                    double y = 0.0;
+                    if (const VbsRtError error = VbsApplyReal(*global.builtin->real, x, y);
+                        error != VbsRtError::None) {
+                        hr = VbsHresult(error);
+                        break;
+                    }
+                    arg.vt = VT_R8;
+                    arg.dblVal = y;
                     VBS_NEXT();
                 }
             }
