@@ -630,6 +630,16 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
             }
             VBS_NEXT();
         }
+        op_BinaryGlobal:
+        case VbsOp::BinaryGlobal: {
+            const VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
+            if (global.kind == VbsBindKind::Variable &&
+                VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), sp[-1], global.value.Get())) {
+                ++pc; // the Binary
+                VBS_NEXT();
+            }
+            goto op_LoadGlobal; // then the Binary, by the general rules
+        }
         op_LoadGlobal:
         case VbsOp::LoadGlobal: {
             VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
