@@ -79,9 +79,11 @@ void VbsCompiler::RightOperand(uint32_t leftStart, const VbsExpr& right, VbsBina
     const auto code = std::find_if(kOperatorCodes.begin(), kOperatorCodes.end(),
                                    [op](const OperatorCode& c) { return c.written == op; });
     const auto machine = static_cast<uint8_t>(code->machine);
-    if (!Failed() && Out().Here() == start + 1 && Out().Last().op == VbsOp::LoadGlobal) {
+    if (!Failed() && Out().Here() == start + 1 && Out().Last().op == VbsOp::LoadGlobal &&
+        op != VbsBinaryOperator::Concat) {
         // A script global: its load tries the operator first and, when the quick rules apply,
-        // passes over the Binary, which stays for the general case with its own position.
+        // passes over the Binary, which stays for the general case with its own position. The
+        // quick rules never join texts.
         const VbsInstr load = Out().Last();
         const VbsPos at = Out().LastPos();
         Out().DropLast();
