@@ -87,6 +87,11 @@ void VbsCompiler::RightOperand(uint32_t leftStart, const VbsExpr& right, VbsBina
         const VbsInstr load = Out().Last();
         const VbsPos at = Out().LastPos();
         Out().DropLast();
+        if (start == leftStart + 1 && Out().Last().op == VbsOp::LoadGlobal && load.a <= 0xFFFF) {
+            // Both operands script globals: the left one's load tries the operator on both.
+            Out().Rewrite(VbsOp::GlobalGlobal);
+            Out().SetLastOperands(machine, static_cast<uint16_t>(load.a));
+        }
         Emit(VbsOp::BinaryGlobal, at, 1, load.a, machine);
         EmitBinary(op, pos);
         return;
@@ -591,10 +596,14 @@ void VbsCompiler::Store(const VbsExpr& target, const VbsExpr& value, bool isSet,
                 const VbsPos at = Out().LastPos();
                 Out().DropLast(-1);
                 if (Out().Last().op == VbsOp::BinaryGlobal) {
-                    // BinaryStore takes both operands from the stack: the global loaded plainly.
+                    // BinaryStore takes both operands from the stack: the globals loaded plainly.
                     const VbsInstr load = Out().Last();
                     const VbsPos loadAt = Out().LastPos();
                     Out().DropLast();
+                    if (Out().Last().op == VbsOp::GlobalGlobal) {
+                        Out().Rewrite(VbsOp::LoadGlobal);
+                        Out().SetLastOperands(0, 0);
+                    }
                     Emit(VbsOp::LoadGlobal, loadAt, 1, load.a);
                 }
                 Emit(VbsOp::BinaryStore, at, -2, slot, last.b);

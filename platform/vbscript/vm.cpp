@@ -640,6 +640,23 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
             }
             goto op_LoadGlobal; // then the Binary, by the general rules
         }
+        op_GlobalGlobal:
+        case VbsOp::GlobalGlobal: {
+            const VbsGlobal& left = context_.Globals()[static_cast<uint32_t>(ip->a)];
+            const VbsGlobal& right = context_.Globals()[ip->c];
+            const VARTYPE vt = left.value.Get().vt;
+            if (left.kind == VbsBindKind::Variable && right.kind == VbsBindKind::Variable &&
+                (vt == VT_R8 || vt == VT_I4 || vt == VT_I2)) {
+                *sp = left.value.Get(); // a number: a plain copy
+                if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), *sp, right.value.Get())) {
+                    ++sp;
+                    pc += 2; // the BinaryGlobal and the Binary
+                    VBS_NEXT();
+                }
+                sp->vt = VT_EMPTY;
+            }
+            goto op_LoadGlobal; // then the BinaryGlobal and the Binary
+        }
         op_LoadGlobal:
         case VbsOp::LoadGlobal: {
             VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];

@@ -59,3 +59,23 @@ Check ErrorOf("y = Plus(1)") = 13, "then a text that is no number"
 n = Null
 Check IsNull(Plus(1)), "then Null"
 n = 6
+
+' both operands script globals
+Dim m
+m = 7
+Check m * n = 42 And TypeName(m * n) = "Integer", "global by global"
+Check d * n = 3 And big + big = 65534 And TypeName(big + big) = "Long", "Double, and a widening"
+Check m - n - d = 0.5, "a chain"
+Check text + n = 10 And void + n = 6 And IsNull(nothingness + n) And IsNull(n + nothingness), _
+      "a text, Empty and Null on either side"
+Check Three * n = 18 And n * Three = 18, "a Function on either side"
+Check m < n = False And n < m, "a comparison"
+Function Product()
+    Dim p
+    p = m * n
+    Product = p + 0
+End Function
+Check Product() = 42, "local = global op global"
+m = "z"
+Check ErrorOf("y = m * n") = 13, "then a text that is no number"
+m = 7
