@@ -76,6 +76,10 @@
     X(BinaryInt)    /* b = operator; the right operand is the Integer a (not on the stack) */      \
     X(BinaryLocal)  /* b = operator; the right operand is local slot a (not on the stack) */       \
     X(BinaryConst)  /* b = operator; the right operand is constants[a] (not on the stack) */       \
+    X(BinaryGlobal) /* LoadGlobal a whose Binary b follows: when the global holds a variable and   \
+        the quick rules apply, the operator on the top value, the Binary passed over */            \
+    X(GlobalGlobal) /* LoadGlobal a whose BinaryGlobal c and Binary b follow: when both globals    \
+        hold numbers the quick rules take, pushes a op c, the two passed over */                   \
     X(BinaryStore)  /* b = operator: pops both operands, Let local slot a = the result; c:         \
          kThenReturn */                                                                            \
     X(UpdateLocal)  /* b = operator: pops a value, Let local slot a = slot a op the value */       \

@@ -28,6 +28,11 @@ public:
     void DropLast(int effect = 1);
     // Turns the last instruction into `op`, its operands and stack effect unchanged.
     void Rewrite(VbsOp op) { code_.code.back().op = op; }
+    // Sets the small and medium operands of the last instruction.
+    void SetLastOperands(uint8_t b, uint16_t c) {
+        code_.code.back().b = b;
+        code_.code.back().c = c;
+    }
     // Points the jump (or the Extra word) at `at` to `target`.
     void Patch(uint32_t at, uint32_t target) { code_.code[at].a = static_cast<int32_t>(target); }
 

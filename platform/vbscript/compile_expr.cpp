@@ -76,6 +76,26 @@ void VbsCompiler::RightOperand(uint32_t leftStart, const VbsExpr& right, VbsBina
                                VbsPos pos) {
     const uint32_t start = Out().Here();
     Expr(right);
+    const auto code = std::find_if(kOperatorCodes.begin(), kOperatorCodes.end(),
+                                   [op](const OperatorCode& c) { return c.written == op; });
+    const auto machine = static_cast<uint8_t>(code->machine);
+    if (!Failed() && Out().Here() == start + 1 && Out().Last().op == VbsOp::LoadGlobal &&
+        op != VbsBinaryOperator::Concat) {
+        // A script global: its load tries the operator first and, when the quick rules apply,
+        // passes over the Binary, which stays for the general case with its own position. The
+        // quick rules never join texts.
+        const VbsInstr load = Out().Last();
+        const VbsPos at = Out().LastPos();
+        Out().DropLast();
+        if (start == leftStart + 1 && Out().Last().op == VbsOp::LoadGlobal && load.a <= 0xFFFF) {
+            // Both operands script globals: the left one's load tries the operator on both.
+            Out().Rewrite(VbsOp::GlobalGlobal);
+            Out().SetLastOperands(machine, static_cast<uint16_t>(load.a));
+        }
+        Emit(VbsOp::BinaryGlobal, at, 1, load.a, machine);
+        EmitBinary(op, pos);
+        return;
+    }
     if (Failed() || Out().Here() != start + 1 ||
         (Out().Last().op != VbsOp::PushInt && Out().Last().op != VbsOp::LoadLocal &&
          Out().Last().op != VbsOp::PushConst)) {
@@ -84,9 +104,6 @@ void VbsCompiler::RightOperand(uint32_t leftStart, const VbsExpr& right, VbsBina
     }
     const VbsInstr operand = Out().Last();
     Out().DropLast();
-    const auto code = std::find_if(kOperatorCodes.begin(), kOperatorCodes.end(),
-                                   [op](const OperatorCode& c) { return c.written == op; });
-    const auto machine = static_cast<uint8_t>(code->machine);
     const bool localLeft = start == leftStart + 1 && Out().Last().op == VbsOp::LoadLocal &&
                            operand.op != VbsOp::PushConst;
     if (localLeft && operand.a <= 0xFFFF && operand.a >= INT16_MIN) {
@@ -578,6 +595,17 @@ void VbsCompiler::Store(const VbsExpr& target, const VbsExpr& value, bool isSet,
             if (last.op == VbsOp::Binary) {
                 const VbsPos at = Out().LastPos();
                 Out().DropLast(-1);
+                if (Out().Last().op == VbsOp::BinaryGlobal) {
+                    // BinaryStore takes both operands from the stack: the globals loaded plainly.
+                    const VbsInstr load = Out().Last();
+                    const VbsPos loadAt = Out().LastPos();
+                    Out().DropLast();
+                    if (Out().Last().op == VbsOp::GlobalGlobal) {
+                        Out().Rewrite(VbsOp::LoadGlobal);
+                        Out().SetLastOperands(0, 0);
+                    }
+                    Emit(VbsOp::LoadGlobal, loadAt, 1, load.a);
+                }
                 Emit(VbsOp::BinaryStore, at, -2, slot, last.b);
                 return;
             }

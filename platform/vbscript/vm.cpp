@@ -5,6 +5,7 @@
 #include "platform/com/bstr.h"
 #include "platform/com/variant.h"
 #include "platform/vbscript/context.h"
+#include "platform/vbscript/runtime/builtins.h"
 #include "platform/vbscript/runtime/operators.h"
 #include "platform/vbscript/script_object.h"
 #include "platform/vbscript/status.h"
@@ -629,6 +630,33 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
             }
             VBS_NEXT();
         }
+        op_BinaryGlobal:
+        case VbsOp::BinaryGlobal: {
+            const VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
+            if (global.kind == VbsBindKind::Variable &&
+                VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), sp[-1], global.value.Get())) {
+                ++pc; // the Binary
+                VBS_NEXT();
+            }
+            goto op_LoadGlobal; // then the Binary, by the general rules
+        }
+        op_GlobalGlobal:
+        case VbsOp::GlobalGlobal: {
+            const VbsGlobal& left = context_.Globals()[static_cast<uint32_t>(ip->a)];
+            const VbsGlobal& right = context_.Globals()[ip->c];
+            const VARTYPE vt = left.value.Get().vt;
+            if (left.kind == VbsBindKind::Variable && right.kind == VbsBindKind::Variable &&
+                (vt == VT_R8 || vt == VT_I4 || vt == VT_I2)) {
+                *sp = left.value.Get(); // a number: a plain copy
+                if (VbsFastBinary(static_cast<VbsBinaryOp>(ip->b), *sp, right.value.Get())) {
+                    ++sp;
+                    pc += 2; // the BinaryGlobal and the Binary
+                    VBS_NEXT();
+                }
+                sp->vt = VT_EMPTY;
+            }
+            goto op_LoadGlobal; // then the BinaryGlobal and the Binary
+        }
         op_LoadGlobal:
         case VbsOp::LoadGlobal: {
             VbsGlobal& global = context_.Globals()[static_cast<uint32_t>(ip->a)];
@@ -725,6 +753,29 @@ VBS_OWN_DISPATCH_JUMPS HRESULT VbsVm::Execute(size_t entry) {
                     pc = code = callee.code.data();
                     sp = args + callee.locals;
                     base = args;
+                    VBS_NEXT();
+                }
+            }
+            // Sin, Exp and the other Double functions of one number, applied here: a Double or a
+            // whole number needs none of the variant path's conversions.
+            if (ip->op == VbsOp::CallGlobal && global.kind == VbsBindKind::Builtin &&
+                global.builtin->real != nullptr && ip->c == 1 && ip->b == kCallWantResult) {
+                VARIANT& arg = sp[-1];
+                if (arg.vt == VT_R8 || arg.vt == VT_I4 || arg.vt == VT_I2) {
+                    const double x = arg.vt == VT_R8   ? arg.dblVal
+                                     : arg.vt == VT_I4 ? arg.lVal
+                                                       : arg.iVal;
+                    if (hr = Step(); FAILED(hr)) {
+                        break;
+                    }
+                    double y = 0.0;
+                    if (const VbsRtError error = VbsApplyReal(*global.builtin->real, x, y);
+                        error != VbsRtError::None) {
+                        hr = VbsHresult(error);
+                        break;
+                    }
+                    arg.vt = VT_R8;
+                    arg.dblVal = y;
                     VBS_NEXT();
                 }
             }

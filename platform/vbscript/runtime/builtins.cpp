@@ -8,9 +8,28 @@
 
 namespace {
 
+struct NamedReal {
+    TextView name;
+    const VbsRealFunction* real;
+};
+
+constexpr NamedReal kReals[] = {
+    {u"Atn", &kVbsRealAtn}, {u"Cos", &kVbsRealCos}, {u"Exp", &kVbsRealExp}, {u"Log", &kVbsRealLog},
+    {u"Sin", &kVbsRealSin}, {u"Sqr", &kVbsRealSqr}, {u"Tan", &kVbsRealTan},
+};
+
+constexpr const VbsRealFunction* RealOf(TextView name) {
+    for (const NamedReal& named : kReals) {
+        if (named.name == name) {
+            return named.real;
+        }
+    }
+    return nullptr;
+}
+
 constexpr std::array kBuiltins{
 #define VBS_BUILTIN_ENTRY(name, fewest, most, use)                                                 \
-    VbsBuiltin{u"" #name, fewest, most, VbsBuiltinUse::use, VbsFn##name},
+    VbsBuiltin{u"" #name, fewest, most, VbsBuiltinUse::use, VbsFn##name, RealOf(u"" #name)},
     VBS_BUILTIN_LIST(VBS_BUILTIN_ENTRY)
 #undef VBS_BUILTIN_ENTRY
 };

@@ -21,6 +21,7 @@
 #include "platform/vbscript/runtime/context.h"
 #include "platform/vbscript/runtime/runtime_errors.h"
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -35,12 +36,33 @@ enum class VbsBuiltinUse : uint8_t { Function, Conversion, Statement };
 // Whether the caller uses the call's value or drops it.
 enum class VbsCallValue : uint8_t { Used, Dropped };
 
+// A built-in that is a Double function of one Double (Atn Cos Exp Log Sin Sqr Tan), which the
+// machine applies to a number argument itself, without the variant path.
+struct VbsRealFunction {
+    double (*function)(double);
+    bool (*valid)(double); // the arguments it accepts
+};
+
+// function(x), or the error the built-in gives for x: Invalid procedure call outside its
+// domain, Overflow for a result beyond the Double range.
+inline VbsRtError VbsApplyReal(const VbsRealFunction& real, double x, double& y) {
+    if (!real.valid(x)) {
+        return VbsRtError::InvalidProcedureCall;
+    }
+    y = real.function(x);
+    if (std::isinf(y) && std::isfinite(x)) {
+        return VbsRtError::Overflow;
+    }
+    return VbsRtError::None;
+}
+
 struct VbsBuiltin {
-    TextView name;     // spelled as the language documents it
-    uint16_t minArgs;  // fewest arguments
-    uint16_t maxArgs;  // most arguments, or kVbsAnyArgCount
-    VbsBuiltinUse use; // what it gives
-    VbsBuiltinFn call; // the function itself
+    TextView name;                         // spelled as the language documents it
+    uint16_t minArgs;                      // fewest arguments
+    uint16_t maxArgs;                      // most arguments, or kVbsAnyArgCount
+    VbsBuiltinUse use;                     // what it gives
+    VbsBuiltinFn call;                     // the function itself
+    const VbsRealFunction* real = nullptr; // a Double function of one Double
 };
 
 // Every built-in function, in alphabetical order.

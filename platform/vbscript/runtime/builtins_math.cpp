@@ -9,20 +9,15 @@
 
 namespace {
 
-// A Double function of one Double argument; `valid` says which arguments it accepts (Invalid
-// procedure call or argument otherwise). A result beyond the Double range is Overflow.
-VbsRtError RealFunction(VbsArgs args, VARIANT& result, double (*function)(double),
-                        bool (*valid)(double)) {
+// A Double function of one Double argument, by its rules.
+VbsRtError RealFunction(VbsArgs args, VARIANT& result, const VbsRealFunction& real) {
     double x = 0.0;
     if (const VbsRtError error = VbsArgDouble(args, 0, x); error != VbsRtError::None) {
         return error;
     }
-    if (!valid(x)) {
-        return VbsRtError::InvalidProcedureCall;
-    }
-    const double y = function(x);
-    if (std::isinf(y) && std::isfinite(x)) {
-        return VbsRtError::Overflow;
+    double y = 0.0;
+    if (const VbsRtError error = VbsApplyReal(real, x, y); error != VbsRtError::None) {
+        return error;
     }
     VbsStore(result, VbsDoubleValue(y));
     return VbsRtError::None;
@@ -30,6 +25,12 @@ VbsRtError RealFunction(VbsArgs args, VARIANT& result, double (*function)(double
 
 bool Any(double) {
     return true;
+}
+bool Positive(double x) {
+    return x > 0.0;
+}
+bool NotNegative(double x) {
+    return x >= 0.0;
 }
 
 double Atan(double x) {
@@ -56,32 +57,40 @@ double SquareRoot(double x) {
 
 } // namespace
 
+const VbsRealFunction kVbsRealAtn{Atan, Any};
+const VbsRealFunction kVbsRealCos{Cosine, Any};
+const VbsRealFunction kVbsRealExp{Exponential, Any};
+const VbsRealFunction kVbsRealLog{Logarithm, Positive};
+const VbsRealFunction kVbsRealSin{Sine, Any};
+const VbsRealFunction kVbsRealSqr{SquareRoot, NotNegative};
+const VbsRealFunction kVbsRealTan{Tangent, Any};
+
 VbsRtError VbsFnAtn(VbsRuntimeContext&, VbsArgs args, VARIANT& result) {
-    return RealFunction(args, result, Atan, Any);
+    return RealFunction(args, result, kVbsRealAtn);
 }
 
 VbsRtError VbsFnCos(VbsRuntimeContext&, VbsArgs args, VARIANT& result) {
-    return RealFunction(args, result, Cosine, Any);
+    return RealFunction(args, result, kVbsRealCos);
 }
 
 VbsRtError VbsFnSin(VbsRuntimeContext&, VbsArgs args, VARIANT& result) {
-    return RealFunction(args, result, Sine, Any);
+    return RealFunction(args, result, kVbsRealSin);
 }
 
 VbsRtError VbsFnTan(VbsRuntimeContext&, VbsArgs args, VARIANT& result) {
-    return RealFunction(args, result, Tangent, Any);
+    return RealFunction(args, result, kVbsRealTan);
 }
 
 VbsRtError VbsFnExp(VbsRuntimeContext&, VbsArgs args, VARIANT& result) {
-    return RealFunction(args, result, Exponential, Any);
+    return RealFunction(args, result, kVbsRealExp);
 }
 
 VbsRtError VbsFnLog(VbsRuntimeContext&, VbsArgs args, VARIANT& result) {
-    return RealFunction(args, result, Logarithm, [](double x) { return x > 0.0; });
+    return RealFunction(args, result, kVbsRealLog);
 }
 
 VbsRtError VbsFnSqr(VbsRuntimeContext&, VbsArgs args, VARIANT& result) {
-    return RealFunction(args, result, SquareRoot, [](double x) { return x >= 0.0; });
+    return RealFunction(args, result, kVbsRealSqr);
 }
 
 VbsRtError VbsFnRnd(VbsRuntimeContext& context, VbsArgs args, VARIANT& result) {
