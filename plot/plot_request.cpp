@@ -1,6 +1,7 @@
 #include "plot/plot_request.h"
 
 #include "engine/calc_eng.h"
+#include "platform/text/text_trim.h"
 #include "plot/loan_schedule.h"
 #include "plot/ranges.h"
 
@@ -29,16 +30,6 @@ bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
-TextView Trimmed(TextView text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool SameWord(TextView a, TextView b) {
     return TextToLower(a) == TextToLower(b);
 }
@@ -49,12 +40,12 @@ struct LastWord {
     TextView word;
 };
 LastWord SplitLast(TextView text) {
-    text = Trimmed(text);
+    text = Trim(text);
     std::size_t at = text.size();
     while (at > 0 && !IsBlank(text[at - 1])) {
         --at;
     }
-    return {Trimmed(text.substr(0, at)), text.substr(at)};
+    return {Trim(text.substr(0, at)), text.substr(at)};
 }
 
 std::optional<double> Number(TextView word) {
@@ -90,13 +81,13 @@ Text TakeImageFile(TextView& text) {
     if (mark == TextView::npos) {
         return {};
     }
-    const Text file(Trimmed(text.substr(mark + 1)));
+    const Text file(Trim(text.substr(mark + 1)));
     const Text lower = TextToLower(file);
     if (file.empty() || (!lower.ends_with(u".png") && !lower.ends_with(u".svg")) ||
         std::any_of(file.begin(), file.end(), IsBlank)) {
         return {};
     }
-    text = Trimmed(text.substr(0, mark));
+    text = Trim(text.substr(0, mark));
     return file;
 }
 
@@ -110,7 +101,7 @@ std::vector<Text> SplitExpressions(TextView text) {
             quoted = !quoted;
         }
         if (i == text.size() || (text[i] == u';' && !quoted)) {
-            parts.emplace_back(Trimmed(text.substr(start, i - start)));
+            parts.emplace_back(Trim(text.substr(start, i - start)));
             start = i + 1;
         }
     }
@@ -135,7 +126,7 @@ Text ParseCurves(TextView text, PlotRequest& request) {
     }
     // Up to three numbers at the end: FROM TO, then POINTS.
     std::vector<TextView> numbers;
-    TextView rest = Trimmed(text);
+    TextView rest = Trim(text);
     while (numbers.size() < 3) {
         const LastWord last = SplitLast(rest);
         if (last.before.empty() || !Number(last.word) || EndsInOperator(last.before)) {
@@ -145,7 +136,7 @@ Text ParseCurves(TextView text, PlotRequest& request) {
         rest = last.before;
     }
     if (numbers.size() == 1) { // a lone number ends the expression
-        rest = Trimmed(text);
+        rest = Trim(text);
         numbers.clear();
     }
     if (numbers.size() >= 2) {
@@ -217,14 +208,14 @@ Text ParseLoan(TextView text, PlotRequest& request) {
 
 ParsedPlotRequest ParsePlotRequest(TextView text) {
     ParsedPlotRequest parsed;
-    text = Trimmed(text);
+    text = Trim(text);
     parsed.request.imageFile = TakeImageFile(text);
     std::size_t blank = 0;
     while (blank < text.size() && !IsBlank(text[blank])) {
         ++blank;
     }
     const TextView first = text.substr(0, blank);
-    const TextView rest = Trimmed(text.substr(blank));
+    const TextView rest = Trim(text.substr(blank));
     if (SameWord(first, u"data")) {
         parsed.error = ParseData(rest, parsed.request);
     } else if (SameWord(first, u"loan")) {

@@ -4,6 +4,7 @@
 #include "platform/com/convert.h"
 #include "platform/com/cvariant.h"
 #include "platform/com/variant.h"
+#include "platform/text/text_trim.h"
 #include "platform/vbscript/runtime/locale_number.h"
 #include "platform/vbscript/runtime/operand.h"
 #include "platform/vbscript/runtime/variant_store.h"
@@ -33,7 +34,7 @@ namespace {
 // (CDate("1") is 31 December 1899).
 VbsRtError ConvertText(TextView text, VARTYPE vt, VARIANT& out) {
     if (vt == VT_BOOL) {
-        const TextView trimmed = VbsTrimBlanks(text);
+        const TextView trimmed = Trim(text);
         for (const bool value : {true, false}) {
             if (TextEqualNoCase(trimmed, value ? u"#TRUE#" : u"#FALSE#")) {
                 out = VbsBoolValue(value);

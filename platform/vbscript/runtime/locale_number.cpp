@@ -1,6 +1,7 @@
 #include "platform/vbscript/runtime/locale_number.h"
 
 #include "platform/com/number_text.h"
+#include "platform/text/text_trim.h"
 
 #include <algorithm>
 
@@ -9,28 +10,6 @@ namespace {
 constexpr char16_t kCurrencySign = u'$';
 constexpr char16_t kThousandsSeparator = u',';
 constexpr char16_t kDecimalPoint = u'.';
-
-bool IsBlank(char16_t c) {
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
-
-} // namespace
-
-TextView VbsTrimBlanks(TextView text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-namespace {
-
-TextView Trim(TextView text) {
-    return VbsTrimBlanks(text);
-}
 
 // Takes `c` off the front (or the back) of `text`, blanks after (before) it too.
 bool TakeFront(TextView& text, char16_t c) {

@@ -11,6 +11,3 @@
 
 // The number the text spells in one of those forms; nothing when it spells none.
 std::optional<double> VbsReadLocaleNumber(TextView text);
-
-// The text without the blanks (space, tab, line breaks) around it.
-TextView VbsTrimBlanks(TextView text);
