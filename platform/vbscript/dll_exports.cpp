@@ -2,12 +2,9 @@
 // engine and of its RegExp object, and their registration in the class store (the ProgIDs
 // "VBScript" and "VBScript.RegExp").
 
-#include "platform/com/activation.h"
 #include "platform/com/served_classes.h"
 #include "platform/vbscript/engine.h"
 #include "platform/vbscript/regexp/regexp_object.h"
-
-#include <type_traits>
 
 namespace {
 
@@ -25,21 +22,4 @@ const ServedClass kClasses[] = {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) HRESULT
-DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {
-    return ServedGetClassObject(kClasses, clsid, iid, object);
-}
-
-static_assert(std::is_same_v<decltype(&DllGetClassObject), DllGetClassObjectFunction>);
-
-extern "C" __attribute__((visibility("default"))) HRESULT DllCanUnloadNow() {
-    return ServedCanUnload(CVbsEngine::LiveCount());
-}
-
-extern "C" __attribute__((visibility("default"))) HRESULT DllRegisterServer() {
-    return ServedRegister(kClasses);
-}
-
-extern "C" __attribute__((visibility("default"))) HRESULT DllUnregisterServer() {
-    return ServedUnregister(kClasses);
-}
+CALC_SERVED_EXPORTS(kClasses, CVbsEngine::LiveCount())
